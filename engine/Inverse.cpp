@@ -1,0 +1,59 @@
+#include "engine/Inverse.h"
+
+namespace tablor {
+namespace {
+
+template <int N>
+long double Determinant(const TMatrix& m) {
+  if constexpr (N == 2) return Det2(m);
+  else if constexpr (N == 3) return Det3(m);
+  else return Det4(m);
+}
+
+// The determinant of the minor without first index i and second index j.
+template <int N>
+long double MinorDeterminant(const TMatrix& in, int i, int j) {
+  if constexpr (N == 2) {
+    return in[1 - i][1 - j];
+  } else {
+    TMatrix minor;  // only the leading block is written and read
+    FillMinor(in, N, i, j, minor);
+    return Determinant<N - 1>(minor);
+  }
+}
+
+template <int N>
+void Invert(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
+  // Step 1.
+  const double d = ToDoubleChecked(Determinant<N>(in));
+  // Step 2.
+  if (d == 0.0) {
+    messenger.ShowInfoMessage(kNoInverseMessage);
+    return;
+  }
+  // Step 3: every element from scratch, row by row of the output.
+  for (int i = 0; i < N; ++i) {
+    for (int j = 0; j < N; ++j) {
+      long double c = MinorDeterminant<N>(in, i, j);
+      if ((i + j) % 2 != 0) c = -c;
+      const long double q = c / static_cast<long double>(d);
+      out[i][j] = ToDoubleChecked(q);
+    }
+  }
+}
+
+}  // namespace
+
+void Inverse2(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
+  Invert<2>(in, out, messenger);
+}
+
+void Inverse3(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
+  Invert<3>(in, out, messenger);
+}
+
+void Inverse4(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
+  Invert<4>(in, out, messenger);
+}
+
+}  // namespace tablor

@@ -1,0 +1,37 @@
+// The inverse by the adjugate formula: out[i][j] = C[i][j] / d, where C is
+// the cofactor of element [i][j] and d the determinant rounded to double.
+// The output thus holds the transpose of the inverse in TMatrix indices;
+// with a grid loaded transposed and shown by out[i][j] -> column j, row i,
+// the result grid shows the inverse in the orientation of the input grid.
+//
+// No pivoting and no tolerance: only d == 0 (either sign) is singular. Then
+// the user is told so through the messenger and `out` is left untouched.
+//
+//   grid rows 4 7 / 2 6 -> 0.6 -0.7 / -0.2 0.4
+//   grid rows 1e-200 0 / 0 1e-200 -> no inverse (d ≈ 1e-400 is 0 as a double)
+//   grid rows 1e200 0 / 0 1e200 -> EOverflow while d is rounded; out untouched
+#pragma once
+
+#include <string_view>
+
+#include "engine/Matrix.h"
+
+namespace tablor {
+
+inline constexpr std::string_view kNoInverseMessage = "Для данной матрицы обратной не существует";
+
+// How the engine tells the user something; the window supplies it.
+class InfoMessenger {
+ public:
+  virtual ~InfoMessenger() = default;
+  // Returns when the user has closed the message.
+  virtual void ShowInfoMessage(std::string_view text) = 0;
+};
+
+// Elements are stored row by row of `out`; a quotient beyond the double range
+// raises EOverflow and leaves the elements after it unwritten.
+void Inverse2(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
+void Inverse3(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
+void Inverse4(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
+
+}  // namespace tablor

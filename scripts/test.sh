@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Tablor and runs every test: the release build (all tests), then the
+# debug build (engine tests again, so that no flag test passes only because
+# of how the optimiser ordered it, or only without optimisation).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+cmake --preset debug
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs" -L engine
