@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Errors.h"
+#include "engine/NumberText.h"
+#include "TestSupport.h"
+
+namespace tablor {
+namespace {
+
+using test::Bits;
+using test::BitsOf;
+using test::SeparatorGuard;
+
+struct AcceptedRow {
+  const char* text;
+  Bits bits;
+  const char* why;
+};
+
+// Texts with the comma as separator.
+const AcceptedRow kAccepted[] = {
+    {"  12  ", BitsOf(12.0L), "blanks around"},
+    {"+7", BitsOf(7.0L), "plus sign"},
+    {"2,5e3", BitsOf(2500.0L), "fraction and exponent"},
+    {"-,5", BitsOf(-0.5L), "no integer digits"},
+    {",", BitsOf(0.0L), "a lone separator is zero"},
+    {"-,", {0x8000, 0}, "a signed lone separator is negative zero"},
+    {"-0", {0x8000, 0}, "negative zero"},
+    {"1e", BitsOf(1.0L), "no exponent digits"},
+    {"1E+", BitsOf(1.0L), "no exponent digits after a sign"},
+    {"1e-", BitsOf(1.0L), "no exponent digits after a minus"},
+    {"0,1", BitsOf(0.1L), "one division, correctly rounded"},
+    {"1e0000000000000000003", BitsOf(1000.0L), "leading exponent zeros are free"},
+    {"18446744073709551615", {0x403E, 0xFFFFFFFFFFFFFFFF}, "2^64 - 1 is exact"},
+    {"18446744073709551617", {0x403F, 0x8000000000000000}, "2^64 + 1 ties to even at the 20th digit"},
+    {"18446744073709551619", {0x403F, 0x8000000000000002}, "rounded up at the 20th digit"},
+    {"1e-4999", BitsOf(0.0L), "underflow gives zero"},
+};
+
+TEST(ParseNumber, ProducesExactExtendedBits) {
+  SeparatorGuard comma(U',');
+  for (const AcceptedRow& row : kAccepted) {
+    SCOPED_TRACE(std::string(row.text) + " (" + row.why + ")");
+    long double v = 0;
+    ASSERT_NO_THROW(v = ParseNumber(row.text));
+    EXPECT_EQ(BitsOf(v), row.bits);
+  }
+}
+
+TEST(ParseNumber, AcceptsTheEdgesOfTheExtendedRange) {
+  SeparatorGuard comma(U',');
+  EXPECT_EQ(test::Shown(ParseNumber("1e4932")), "1E4932");
+  EXPECT_EQ(test::Shown(ParseNumber("1e600")), "1E600");
+  EXPECT_EQ(test::Shown(ParseNumber("1,18e4932")), "1,18E4932");
+  EXPECT_GT(ParseNumber("1e-4940"), 0.0L);  // a denormal, silently
+  EXPECT_EQ(BitsOf(ParseNumber("," + std::string(6000, '0') + "1")), BitsOf(0.0L));
+  EXPECT_EQ(BitsOf(ParseNumber("-1e-4999")), (Bits{0x8000, 0}));
+}
+
+struct RejectedRow {
+  std::string text;
+  const char* why;
+};
+
+const RejectedRow kRejected[] = {
+    {"0.5", "the point is not the separator here"},
+    {"1 000", "a blank between digits"},
+    {"1.000", "no digit grouping"},
+    {"e5", "no digit before the exponent"},
+    {"+", "a lone sign"},
+    {"", "the empty text"},
+    {"   ", "blanks only"},
+    {"\t1", "a tab is not a blank"},
+    {"1\t", "a trailing tab"},
+    {"INF", "no infinity"},
+    {"NAN", "no NaN"},
+    {"1,19e4932", "beyond the extended range"},
+    {"1e4999", "beyond the extended range"},
+    {"1e-5000", "exponent literal too long"},
+    {"1e600000", "exponent literal too long"},
+    {"1e5000", "exponent literal too long"},
+    {"--1", "two signs"},
+    {"1e+-2", "two exponent signs"},
+    {"1,,2", "two separators"},
+    {"0x10", "no hexadecimal"},
+    {"1 e5", "a blank before the exponent"},
+    {std::string("1\0", 2), "an embedded NUL"},
+    {std::string(5000, '9'), "too many integer digits"},
+};
+
+TEST(ParseNumber, RejectsWithTheWholeTextQuoted) {
+  SeparatorGuard comma(U',');
+  for (const RejectedRow& row : kRejected) {
+    SCOPED_TRACE(row.why);
+    try {
+      ParseNumber(row.text);
+      ADD_FAILURE() << "accepted '" << row.text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), "'" + row.text + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(ParseNumber, UserTextIsNeverAFormat) {
+  const std::string text = "%s%n%d %1%2 {}";
+  try {
+    ParseNumber(text);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'%s%n%d %1%2 {}' is not a valid floating point value");
+  }
+}
+
+TEST(ParseNumber, FollowsTheCurrentSeparatorOnly) {
+  {
+    SeparatorGuard point(U'.');
+    EXPECT_EQ(ParseNumber("0.5"), 0.5L);
+    EXPECT_THROW(ParseNumber("0,5"), EConvertError);
+  }
+  {
+    SeparatorGuard odd(U'?');
+    EXPECT_EQ(ParseNumber("1?5"), 1.5L);
+    EXPECT_THROW(ParseNumber("1.5"), EConvertError);
+    EXPECT_THROW(ParseNumber("1,5"), EConvertError);
+  }
+  {
+    SeparatorGuard arabic(U'\u066B');  // two bytes in UTF-8
+    EXPECT_EQ(ParseNumber("2\u066B25"), 2.25L);
+    EXPECT_THROW(ParseNumber("2\xD9"), EConvertError);  // half a separator
+  }
+}
+
+}  // namespace
+}  // namespace tablor
