@@ -1,0 +1,96 @@
+// The numeric paths allocate nothing: this binary counts every call of the
+// global operator new, and each case below must leave the count unchanged.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "engine/Arithmetic.h"
+#include "engine/Inverse.h"
+#include "engine/Matrix.h"
+#include "engine/NumberText.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace tablor {
+namespace {
+
+class NullMessenger : public InfoMessenger {
+ public:
+  void ShowInfoMessage(std::string_view) override {}
+};
+
+template <typename F>
+long AllocationsDuring(F&& f) {
+  const long before = g_allocations.load();
+  f();
+  return g_allocations.load() - before;
+}
+
+TEST(NoAllocation, CountingWorks) {
+  EXPECT_GE(AllocationsDuring([] {
+              std::string text(100, 'x');  // beyond the small-string buffer
+              volatile char c = text[50];
+              (void)c;
+            }),
+            1);
+}
+
+TEST(NoAllocation, OnEveryNumericPath) {
+  SetDecimalSeparator(U',');
+  const std::string_view cells[4][4] = {{"1,3", "5", "1,2", "0,5"},
+                                        {"0,9", "0,07", "0,9", "3"},
+                                        {"2,1", "1,1", "7", "7"},
+                                        {"0,01", "-0,01", "1,2e3", "  0,2  "}};
+  auto cell = [&](int c, int r) { return cells[r][c]; };
+  volatile long double sink = 0;
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (const auto& row : cells) {
+                for (std::string_view text : row) sink = ParseNumber(text);
+              }
+              sink = ParseInteger("4");
+              for (long double v : {1.0L / 3, -2.5e-10L, 1e4000L, 123456789012345678.0L}) {
+                sink = static_cast<long double>(FormatNumber(v).View().size());
+              }
+            }),
+            0);
+  EXPECT_EQ(AllocationsDuring([&] {
+              TMatrix in, out;
+              ClearMatrix(in);
+              ClearMatrix(out);
+              LoadMatrix(in, 4, cell);
+              sink = Det2(in) + Det3(in) + Det4(in);
+              NullMessenger messenger;
+              Inverse2(in, out, messenger);
+              Inverse3(in, out, messenger);
+              Inverse4(in, out, messenger);
+            }),
+            0);
+  EXPECT_EQ(AllocationsDuring([&] {
+              auto ignore = [&](int, int, const NumberText& t) { sink = t.View().size(); };
+              CombineElementwise(ElementOp::Add, 4, cell, cell, ignore);
+              CombineElementwise(ElementOp::Subtract, 4, cell, cell, ignore);
+              MultiplyMatrices(4, cell, cell, ignore);
+            }),
+            0);
+  SetDecimalSeparator(U'.');
+}
+
+}  // namespace
+}  // namespace tablor
