@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   libmpfr-dev libgmp-dev
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
+  libx11-dev libxdamage-dev
+  desktop-file-utils appstream dpkg-dev file
   fonts-dejavu-core
 )
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Start-up benchmark: Tablor against the toolkit's floor (a minimal Qt 6
+# Widgets window of the same shape), interleaved A B A B in one Xvfb session.
+# Reports the median time from exec to the window mapped and first drawn, the
+# median peak resident memory after settling, and the ratios Tablor / floor.
+#
+#   bash bench/startup/startup.sh [RUNS] [TABLOR]     (RUNS defaults to 9)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+runs=${1:-9}
+tablor=${2:-$root/build/release/window/tablor}
+out=$root/build/startup
+mkdir -p "$out"
+
+if [[ ! -x $tablor ]]; then
+  bash "$root/scripts/setup.sh"
+  cmake --preset release -S "$root" >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target tablor
+fi
+gcc -O2 -Wall -Wextra "$here/window_watch.c" -o "$out/window_watch" -lX11 -lXdamage
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC "$here/floor.cpp" -o "$out/floor" $(pkg-config --cflags --libs Qt6Widgets)
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  for ((i = 0; i < '"$runs"'; i++)); do
+    printf "tablor "; "$0/window_watch" 500 "$1"
+    printf "floor ";  "$0/window_watch" 500 "$0/floor"
+  done' "$out" "$tablor" 2>/dev/null >"$out/startup.txt"
+
+python3 - "$out/startup.txt" <<'PY'
+import json, statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    name, data = line.split(" ", 1)
+    rows.setdefault(name, []).append(json.loads(data))
+def median(name, key):
+    return statistics.median(r[key] for r in rows[name])
+print(f"{'':8}{'map ms':>10}{'drawn ms':>10}{'peak RSS MiB':>14}   ({len(rows['tablor'])} runs each)")
+for name in ("tablor", "floor"):
+    print(f"{name:8}{median(name, 'map_ms'):10.1f}{median(name, 'draw_ms'):10.1f}"
+          f"{median(name, 'peak_rss_kib') / 1024:14.1f}")
+print(f"{'ratio':8}{median('tablor', 'map_ms') / median('floor', 'map_ms'):10.2f}"
+      f"{median('tablor', 'draw_ms') / median('floor', 'draw_ms'):10.2f}"
+      f"{median('tablor', 'peak_rss_kib') / median('floor', 'peak_rss_kib'):14.2f}")
+PY
