@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
   libx11-dev libxdamage-dev
   desktop-file-utils appstream dpkg-dev file
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

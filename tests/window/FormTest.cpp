@@ -1,0 +1,402 @@
+// The window itself: what it shows at start, where its controls stand, how
+// keys move through it, the spinners, typing into grids, Enter, Ctrl+Tab and
+// closing.
+#include <QClipboard>
+#include <QSignalSpy>
+
+#include "tests/window/WindowTest.h"
+
+namespace tablor::test {
+
+class FormTest : public FormFixture {
+  Q_OBJECT
+
+  QWidget* Named(const QString& name) {
+    if (name == u"tab bar") return F().PageControl1->tabBar();
+    return F().findChild<QWidget*>(name);
+  }
+
+  TStringGrid* Grid(const QString& name) { return F().findChild<TStringGrid*>(name); }
+
+  bool EditorOpen(const TStringGrid* grid) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->parentWidget() == grid->viewport() &&
+           qobject_cast<QLineEdit*>(focus) != nullptr;
+  }
+
+ private slots:
+  void startState() {
+    QCOMPARE(F().windowTitle(), QStringLiteral("Tablor v.2"));
+    QCOMPARE(F().PageControl1->currentIndex(), 0);
+    for (TStringGrid* grid : {F().A1, F().A2, F().A3, F().O, F().M1, F().M2}) {
+      QCOMPARE(Rows(grid), QStringLiteral("0 0 / 0 0"));
+    }
+    for (QLineEdit* box : {F().Edit2, F().Edit3, F().Edit4}) {
+      QCOMPARE(box->text(), QStringLiteral("2"));
+      QVERIFY(box->isReadOnly());
+    }
+    QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
+    QVERIFY(!F().Edit1->isReadOnly());
+    QCOMPARE(F().StatusBar1->panelText(),
+             QStringLiteral("Эта программа, и многое другое - на https://example.org/tablor"));
+
+    const QStringList captions{QStringLiteral("Арифметические операции"), QStringLiteral("Вычисление определителя"),
+                               QStringLiteral("Вычисление обратной матрицы"), QStringLiteral("Справка")};
+    for (int i = 0; i < captions.size(); ++i) QCOMPARE(F().PageControl1->tabText(i), captions[i]);
+    QCOMPARE(F().PageControl1->count(), 4);
+    QCOMPARE(F().BitBtn4->text(), QStringLiteral("Вычислить"));
+    QCOMPARE(F().BitBtn5->text(), QStringLiteral("Вычислить"));
+    QVERIFY(F().BitBtn4->isDefault() && F().BitBtn5->isDefault());
+    QVERIFY(!F().BitBtn1->isDefault() && !F().BitBtn2->isDefault() && !F().BitBtn3->isDefault());
+    QCOMPARE(F().Label1->text(), QStringLiteral("="));
+    QCOMPARE(F().Label1->focusPolicy(), Qt::NoFocus);
+
+    const QList<QAction*> menu = F().MainMenu1->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.front(), F().N2);
+    QCOMPARE(F().N2->text(), QStringLiteral("Выход"));
+    QVERIFY(F().N2->menu() == nullptr);
+    QVERIFY(F().N2->shortcut().isEmpty());
+
+    const QStringList help = F().RichEdit1->toPlainText().split(u'\n');
+    QCOMPARE(help.size(), 14);
+    for (int line = 0; line < 14; ++line) QCOMPARE(help[line].isEmpty(), line == 6 || line == 10 || line == 12);
+    QVERIFY(F().RichEdit1->toPlainText().contains(QStringLiteral("tablor@example.org")));
+  }
+
+  void geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");  // in the parent, the page border included
+    QTest::newRow("A1") << "A1" << QRect(1, 9, 153, 153);
+    QTest::newRow("A2") << "A2" << QRect(185, 9, 153, 153);
+    QTest::newRow("A3") << "A3" << QRect(361, 9, 153, 153);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(153, 33, 33, 33);
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(153, 68, 33, 33);
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(153, 102, 33, 33);
+    QTest::newRow("Label1") << "Label1" << QRect(345, 73, 11, 24);
+    QTest::newRow("Edit2") << "Edit2" << QRect(529, 73, 33, 21);
+    QTest::newRow("UpDown1") << "UpDown1" << QRect(562, 73, 15, 21);
+    QTest::newRow("O") << "O" << QRect(9, 9, 153, 153);
+    QTest::newRow("BitBtn4") << "BitBtn4" << QRect(169, 17, 89, 25);
+    QTest::newRow("Edit1") << "Edit1" << QRect(169, 49, 121, 21);
+    QTest::newRow("Edit3") << "Edit3" << QRect(169, 81, 33, 21);
+    QTest::newRow("UpDown2") << "UpDown2" << QRect(202, 81, 15, 21);
+    QTest::newRow("M1") << "M1" << QRect(1, 1, 153, 153);
+    QTest::newRow("M2") << "M2" << QRect(249, 1, 153, 153);
+    QTest::newRow("BitBtn5") << "BitBtn5" << QRect(161, 9, 83, 25);
+    QTest::newRow("Edit4") << "Edit4" << QRect(161, 41, 33, 21);
+    QTest::newRow("UpDown3") << "UpDown3" << QRect(194, 41, 15, 21);
+  }
+
+  void geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QCOMPARE(Named(name)->geometry(), rect);
+    // Controls keep their places when the window grows.
+    F().resize(900, 600);
+    QTRY_COMPARE(F().size(), QSize(900, 600));
+    QCOMPARE(Named(name)->geometry(), rect);
+  }
+
+  void frame() {
+    const int menu = F().MainMenu1->height();
+    QCOMPARE(F().size(), QSize(592, menu + 241));
+    QCOMPARE(F().StatusBar1->geometry(), QRect(0, menu + 222, 592, 19));
+    QCOMPARE(F().centralWidget(), F().PageControl1);
+    F().resize(900, 600);
+    QTRY_COMPARE(F().StatusBar1->geometry(), QRect(0, 600 - 19, 900, 19));
+    QCOMPARE(F().PageControl1->geometry(), QRect(0, menu, 900, 600 - 19 - menu));
+    QCOMPARE(F().A1->geometry(), QRect(1, 9, 153, 153));
+    F().PageControl1->setCurrentIndex(3);
+    QTRY_COMPARE(F().RichEdit1->size(), F().TabSheet4->size());
+    for (TStringGrid* grid : {F().A1, F().O, F().M2}) {
+      QCOMPARE(grid->defaultColWidth(), 36);
+      QCOMPARE(grid->defaultRowHeight(), 36);
+    }
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");  // from the tab strip on
+    QTest::newRow("arithmetic") << 0 << QStringList{"A1", "A2", "A3", "BitBtn1", "BitBtn2", "BitBtn3", "Edit2", "tab bar"};
+    QTest::newRow("determinant") << 1 << QStringList{"O", "BitBtn4", "Edit1", "Edit3", "tab bar"};
+    QTest::newRow("inverse") << 2 << QStringList{"M1", "M2", "BitBtn5", "Edit4", "tab bar"};
+    QTest::newRow("help") << 3 << QStringList{"RichEdit1", "tab bar"};
+  }
+
+  void tabOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    F().PageControl1->setCurrentIndex(page);
+    F().PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    for (const QString& name : order) {
+      Key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Named(name));
+    }
+  }
+
+  void spinner_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("steps");  // u, d: arrow clicks; U, D: arrow keys in the box
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("events");
+    QTest::newRow("up from 2") << 0 << "u" << "3" << 1;
+    QTest::newRow("up up") << 1 << "uu" << "4" << 2;
+    QTest::newRow("up at 4") << 2 << "uuu" << "4" << 2;
+    QTest::newRow("down at 2") << 0 << "d" << "2" << 0;
+    QTest::newRow("up down") << 1 << "ud" << "2" << 2;
+    QTest::newRow("key up") << 2 << "U" << "3" << 1;
+    QTest::newRow("keys at the limits") << 0 << "DUUUU" << "4" << 2;
+    QTest::newRow("key down after clicks") << 1 << "uuD" << "3" << 3;
+  }
+
+  void spinner() {
+    QFETCH(int, page);
+    QFETCH(QString, steps);
+    QFETCH(QString, order);
+    QFETCH(int, events);
+    const QList<TUpDown*> spinners{F().UpDown1, F().UpDown2, F().UpDown3};
+    const QList<QLineEdit*> boxes{F().Edit2, F().Edit3, F().Edit4};
+    const QList<QList<TStringGrid*>> grids{{F().A1, F().A2, F().A3}, {F().O}, {F().M1, F().M2}};
+    TUpDown* spinner = spinners[page];
+    QLineEdit* box = boxes[page];
+    ShowPage(page);
+
+    // The box shows the new order before the event is raised.
+    QStringList seen;
+    connect(spinner, &TUpDown::clicked, this, [&] { seen.append(box->text()); });
+    QString expectedSeen;
+    int position = 2;
+    for (const QChar step : steps) {
+      for (TStringGrid* grid : grids[page]) grid->setCell(0, 0, QStringLiteral("7"));
+      const int before = seen.size();
+      if (step == u'u') ClickUp(spinner);
+      if (step == u'd') ClickDown(spinner);
+      if (step == u'U' || step == u'D') {
+        Click(box);
+        Key(step == u'U' ? Qt::Key_Up : Qt::Key_Down);
+      }
+      const int next = position + (step.toLower() == u'u' ? 1 : -1);
+      if (next >= 2 && next <= 4) {
+        position = next;
+        QCOMPARE(seen.size(), before + 1);
+        QCOMPARE(seen.back(), QString::number(position));
+      }
+      // A change resets every grid of the page; no change leaves them alone.
+      for (TStringGrid* grid : grids[page]) {
+        QCOMPARE(grid->colCount(), position);
+        QCOMPARE(grid->rowCount(), position);
+        QCOMPARE(grid->cell(0, 0), seen.size() > before ? QStringLiteral("0") : QStringLiteral("7"));
+        if (seen.size() > before) QCOMPARE(grid->cell(position - 1, position - 1), QStringLiteral("0"));
+      }
+    }
+    QCOMPARE(box->text(), order);
+    QCOMPARE(seen.size(), events);
+    // The other pages' grids are untouched.
+    for (int other = 0; other < 3; ++other) {
+      if (other == page) continue;
+      for (TStringGrid* grid : grids[other]) QCOMPARE(Rows(grid), QStringLiteral("0 0 / 0 0"));
+    }
+  }
+
+  void orderBoxTakesNoText() {
+    Click(F().Edit2);
+    Type(QStringLiteral("3x"));
+    Key(Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(F().Edit2->text(), QStringLiteral("2"));
+    QCOMPARE(F().A1->colCount(), 2);
+  }
+
+  void typingIntoGrids() {
+    // Each key is in the cell at once, without Enter; letters are welcome.
+    ClickCell(F().A1, 1, 0);
+    Type(QStringLiteral("1"));
+    QVERIFY(EditorOpen(F().A1));
+    QCOMPARE(F().A1->cell(1, 0), QStringLiteral("1"));
+    Type(QStringLiteral("2x"));
+    QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12x"));
+    Key(Qt::Key_Backspace);
+    QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12"));
+    Key(Qt::Key_Escape);
+    QVERIFY(!EditorOpen(F().A1));
+    QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12"));
+
+    // Backspace opens the editor over the whole text and empties it.
+    Key(Qt::Key_Backspace);
+    QVERIFY(EditorOpen(F().A1));
+    QCOMPARE(F().A1->cell(1, 0), QString());
+    Key(Qt::Key_Escape);
+
+    // Enter on the focused grid opens the editor, keeping the text.
+    ClickCell(F().A1, 0, 1);
+    Key(Qt::Key_Return);
+    QVERIFY(EditorOpen(F().A1));
+    QCOMPARE(F().A1->cell(0, 1), QStringLiteral("0"));
+    Key(Qt::Key_End);
+    Type(QStringLiteral(",5"));
+    QCOMPARE(F().A1->cell(0, 1), QStringLiteral("0,5"));
+    // Tab leaves the grid for the next control.
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), F().A2);
+
+    // A result grid takes the focus and arrow keys but no typing.
+    ClickCell(F().A3, 0, 0);
+    QCOMPARE(QApplication::focusWidget(), F().A3);
+    Type(QStringLiteral("5"));
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Right);
+    QCOMPARE(F().A3->currentColumn(), 1);
+    Type(QStringLiteral("0"));
+    QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
+    QCOMPARE(F().A3->currentColumn(), 1);
+    QVERIFY(!EditorOpen(F().A3));
+  }
+
+  void enterRouting_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus");  // "O editor": the cell editor open
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");  // computed, nothing, editor opened, editor closed
+    QTest::newRow("page 2, Edit1") << 1 << "Edit1" << 0 << "computed";
+    QTest::newRow("page 2, Edit3") << 1 << "Edit3" << 0 << "computed";
+    QTest::newRow("page 2, tab bar") << 1 << "tab bar" << 0 << "computed";
+    QTest::newRow("page 2, BitBtn4 itself") << 1 << "BitBtn4" << 0 << "computed";
+    QTest::newRow("page 2, O editor stays open") << 1 << "O editor" << 0 << "computed";
+    QTest::newRow("page 2, O opens its editor") << 1 << "O" << 0 << "editor opened";
+    QTest::newRow("page 2, Shift+Enter in Edit1") << 1 << "Edit1" << int(Qt::ShiftModifier) << "nothing";
+    QTest::newRow("page 2, Ctrl+Enter in Edit3") << 1 << "Edit3" << int(Qt::ControlModifier) << "nothing";
+    QTest::newRow("page 3, Edit4") << 2 << "Edit4" << 0 << "computed";
+    QTest::newRow("page 3, M2") << 2 << "M2" << 0 << "computed";
+    QTest::newRow("page 3, M1 editor stays open") << 2 << "M1 editor" << 0 << "computed";
+    QTest::newRow("page 3, M1 opens its editor") << 2 << "M1" << 0 << "editor opened";
+    QTest::newRow("page 3, tab bar") << 2 << "tab bar" << 0 << "computed";
+    QTest::newRow("page 1, Edit2") << 0 << "Edit2" << 0 << "nothing";
+    QTest::newRow("page 1, A3") << 0 << "A3" << 0 << "nothing";
+    QTest::newRow("page 1, tab bar") << 0 << "tab bar" << 0 << "nothing";
+    QTest::newRow("page 1, A1 editor closes") << 0 << "A1 editor" << 0 << "editor closed";
+    QTest::newRow("page 1, BitBtn1 focused") << 0 << "BitBtn1" << 0 << "computed";
+    QTest::newRow("page 1, BitBtn3 focused") << 0 << "BitBtn3" << 0 << "computed";
+  }
+
+  void enterRouting() {
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    Fill(F().A1, QStringLiteral("1 2 / 3 4"));
+    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
+    ShowPage(1);
+    Fill(F().O, QStringLiteral("1 2 / 3 4"));
+    ShowPage(2);
+    Fill(F().M1, QStringLiteral("1 0 / 0 4"));
+    ShowPage(page);
+
+    const bool editor = focus.endsWith(QStringLiteral(" editor"));
+    QWidget* target = Named(focus.section(u' ', 0, 0) == u"tab" ? QStringLiteral("tab bar") : focus.section(u' ', 0, 0));
+    QVERIFY(target != nullptr);
+    if (auto* grid = qobject_cast<TStringGrid*>(target)) {
+      ClickCell(grid, 0, 0);
+      if (editor) {
+        Key(Qt::Key_F2);
+        QVERIFY(EditorOpen(grid));
+      }
+    } else {
+      target->setFocus(Qt::TabFocusReason);
+    }
+    Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+
+    const QString pageResult = page == 0   ? Rows(F().A3)
+                               : page == 1 ? F().Edit1->text()
+                                           : Rows(F().M2);
+    const QString computed = page == 0   ? (focus == u"BitBtn3" ? QStringLiteral("3 3 / 7 7") : QStringLiteral("2 3 / 4 5"))
+                             : page == 1 ? QStringLiteral("-2")
+                                         : Local(QStringLiteral("1 0 / 0 0.25"));
+    const QString untouched = page == 0 ? QStringLiteral("0 0 / 0 0")
+                              : page == 1 ? QStringLiteral("Ответ")
+                                          : QStringLiteral("0 0 / 0 0");
+    QCOMPARE(pageResult, effect == u"computed" ? computed : untouched);
+    // Only the shown page's button ever answers Enter.
+    if (page != 1) QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
+    if (page != 2) QCOMPARE(Rows(F().M2), QStringLiteral("0 0 / 0 0"));
+    if (page != 0) QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
+
+    if (auto* grid = qobject_cast<TStringGrid*>(target)) {
+      const bool open = effect == u"editor opened" || (editor && effect == u"computed");
+      QTRY_COMPARE(EditorOpen(grid), open);
+    }
+  }
+
+  void ctrlTab() {
+    struct Step {
+      Qt::KeyboardModifiers modifiers;
+      Qt::Key key;
+      int page;
+      const char* focus;
+    };
+    ClickCell(F().A1, 1, 1);
+    const Step steps[] = {
+        {Qt::ControlModifier, Qt::Key_Tab, 1, "O"},
+        {Qt::ControlModifier, Qt::Key_Tab, 2, "M1"},
+        {Qt::ControlModifier, Qt::Key_Tab, 3, "RichEdit1"},
+        {Qt::ControlModifier, Qt::Key_Tab, 0, "A1"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab, 3, "RichEdit1"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, 2, "M1"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, 1, "O"},
+    };
+    for (const Step& step : steps) {
+      Key(step.key, step.modifiers);
+      QCOMPARE(F().PageControl1->currentIndex(), step.page);
+      QCOMPARE(QApplication::focusWidget(), Named(QString::fromLatin1(step.focus)));
+    }
+    // The first control, not the one focused last on that page.
+    F().Edit1->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    Key(Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), F().O);
+    // From an open cell editor, and with the focus on the tab strip, which keeps it.
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(F().PageControl1->currentIndex(), 2);
+    F().PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(F().PageControl1->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), F().PageControl1->tabBar());
+  }
+
+  void helpPageIsEditable() {
+    ShowPage(3);
+    const QString notice = F().RichEdit1->toPlainText();
+    Click(F().RichEdit1);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Type(QStringLiteral("abc"));
+    Key(Qt::Key_Return);
+    QCOMPARE(F().RichEdit1->toPlainText(), QStringLiteral("abc\n") + notice);
+    TForm1 next;
+    QCOMPARE(next.RichEdit1->toPlainText(), notice);
+  }
+
+  void exitMenuCloses() {
+    QSignalSpy closed(F().windowHandle(), &QWindow::visibleChanged);
+    QTest::mouseClick(F().MainMenu1, Qt::LeftButton, Qt::NoModifier,
+                      F().MainMenu1->actionGeometry(F().N2).center());
+    QVERIFY(!F().isVisible());
+  }
+
+  void decimalSeparatorFromLocale() {
+    const bool comma = qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("ru_RU"));
+    QCOMPARE(DecimalSeparator(), comma ? U',' : U'.');
+    // Qt announces a change of the system locale: the separator is read anew.
+    SetDecimalSeparator(U'?');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(DecimalSeparator(), comma ? U',' : U'.');
+  }
+};
+
+}  // namespace tablor::test
+
+TABLOR_WINDOW_TEST_MAIN(tablor::test::FormTest)
+#include "FormTest.moc"

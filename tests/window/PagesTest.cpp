@@ -1,0 +1,273 @@
+// The three computing pages, driven through their grids, buttons and
+// spinners: results, the error box with the cells written before the error,
+// and the information dialog of a matrix without inverse.
+#include "engine/Inverse.h"
+#include "tests/window/WindowTest.h"
+
+namespace tablor::test {
+
+class PagesTest : public FormFixture {
+  Q_OBJECT
+
+  TBitBtn* Operation(const QString& op) {
+    if (op == u"+") return F().BitBtn1;
+    if (op == u"-") return F().BitBtn2;
+    return F().BitBtn3;
+  }
+
+  // The box that the last click showed, which must be the only one.
+  ShownModal OnlyBox() {
+    if (watcher.shown.size() != 1) {
+      qWarning("expected one box, saw %d", int(watcher.shown.size()));
+      return {};
+    }
+    return watcher.shown.front();
+  }
+
+  void VerifyErrorBox(const ShownModal& box, const QString& text) {
+    QCOMPARE(box.title, TApplication::title());
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+  }
+
+ private slots:
+  void arithmetic_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("1 2 / 3 4 + 5 6 / 7 8") << 2 << "+" << "1 2 / 3 4" << "5 6 / 7 8" << "6 8 / 10 12";
+    QTest::newRow("1 2 / 3 4 - 5 6 / 7 8") << 2 << "-" << "1 2 / 3 4" << "5 6 / 7 8" << "-4 -4 / -4 -4";
+    QTest::newRow("1 2 / 3 4 x 5 6 / 7 8") << 2 << "x" << "1 2 / 3 4" << "5 6 / 7 8" << "19 22 / 43 50";
+    QTest::newRow("5 6 / 7 8 x 1 2 / 3 4") << 2 << "x" << "5 6 / 7 8" << "1 2 / 3 4" << "23 34 / 31 46";
+    QTest::newRow("fractions 0.5 + 0.25") << 2 << "+" << "0.5 1 / 1 1" << "0.25 0 / 0 0" << "0.75 1 / 1 1";
+    QTest::newRow("1/3 shown to 15 digits") << 2 << "x" << "1 0 / 0 1" << "0.333333333333333333 0 / 0 2"
+                                            << "0.333333333333333 0 / 0 2";
+    // Sums stay extended: beyond the double range without an error.
+    QTest::newRow("1e4000 + 1e4000") << 2 << "+" << "1e4000 0 / 0 0" << "1e4000 0 / 0 0" << "2E4000 0 / 0 0";
+    QTest::newRow("order 3 product") << 3 << "x" << "1 2 3 / 4 5 6 / 7 8 9" << "1 0 0 / 0 1 0 / 0 0 2"
+                                     << "1 2 6 / 4 5 12 / 7 8 18";
+    QTest::newRow("order 4 difference") << 4 << "-" << "1 1 1 1 / 1 1 1 1 / 1 1 1 1 / 1 1 1 1"
+                                        << "0 1 2 3 / 0 1 2 3 / 0 1 2 3 / 0 1 2 3"
+                                        << "1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2";
+  }
+
+  void arithmetic() {
+    QFETCH(int, order);
+    QFETCH(QString, op);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, result);
+    ClickUp(F().UpDown1, order - 2);
+    Fill(F().A1, Local(left));
+    Fill(F().A2, Local(right));
+    Click(Operation(op));
+    QCOMPARE(Rows(F().A3), Local(result));
+    QCOMPARE(watcher.shown.size(), 0);
+  }
+
+  void arithmeticErrors_data() {
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("result");  // A3 after the error; it held 9s before
+    // Sum and difference walk column by column, the A1 cell first.
+    QTest::newRow("abc in A2 at column 1 row 0") << "+" << "1 2 / 3 4" << "5 abc / 7 8"
+                                                  << "'abc' is not a valid floating point value."
+                                                  << "6 9 / 10 9";
+    QTest::newRow("empty A1 cell") << "-" << "~ 2 / 3 4" << "5 6 / 7 8"
+                                   << "'' is not a valid floating point value." << "9 9 / 9 9";
+    QTest::newRow("A1 before A2 at one position") << "+" << "1 p / 3 4" << "5 q / 7 8"
+                                                  << "'p' is not a valid floating point value."
+                                                  << "6 9 / 10 9";
+    // The product reads row r, column c, index k; the first bad read decides.
+    QTest::newRow("product fails in row 1") << "x" << "1 2 / 3 x" << "1 0 / 0 1"
+                                            << "'x' is not a valid floating point value." << "1 2 / 9 9";
+    QTest::newRow("product reads A1 before A2") << "x" << "1 a / 3 4" << "1 b / 0 1"
+                                                << "'a' is not a valid floating point value." << "9 9 / 9 9";
+    QTest::newRow("sum beyond the extended range") << "+" << "1 1e4932 / 1 1" << "1 1e4932 / 1 1"
+                                                   << "Floating point overflow." << "2 9 / 2 9";
+    QTest::newRow("product running sum beyond double") << "x" << "1e200 0 / 0 1" << "1e200 0 / 0 1"
+                                                       << "Floating point overflow." << "9 9 / 9 9";
+    QTest::newRow("markup stays plain text") << "+" << "<img_src=probe> 0 / 0 0" << "0 0 / 0 0"
+                                             << "'<img src=probe>' is not a valid floating point value."
+                                             << "9 9 / 9 9";
+    QTest::newRow("blanks quoted unchanged") << "+" << "1_2 0 / 0 0" << "0 0 / 0 0"
+                                             << "'1 2' is not a valid floating point value." << "9 9 / 9 9";
+  }
+
+  void arithmeticErrors() {
+    QFETCH(QString, op);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    // Cells of A3 that the failing handler does not reach keep these.
+    Fill(F().A1, QStringLiteral("4 4 / 4 4"));
+    Fill(F().A2, QStringLiteral("5 5 / 5 5"));
+    Click(F().BitBtn1);
+    QCOMPARE(Rows(F().A3), QStringLiteral("9 9 / 9 9"));
+
+    Fill(F().A1, Local(left));
+    Fill(F().A2, Local(right));
+    watcher.Expect();
+    Click(Operation(op));
+    VerifyErrorBox(OnlyBox(), message);
+    QCOMPARE(Rows(F().A3), result);
+
+    // The program goes on: corrected cells compute normally.
+    Fill(F().A1, QStringLiteral("1 1 / 1 1"));
+    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
+    Click(F().BitBtn1);
+    QCOMPARE(Rows(F().A3), QStringLiteral("2 2 / 2 2"));
+    QCOMPARE(watcher.shown.size(), 1);
+  }
+
+  void otherSeparatorRejected() {
+    const QString other = DecimalSeparator() == U',' ? QStringLiteral("0.5") : QStringLiteral("0,5");
+    TypeIntoCell(F().O, 0, 0, other);
+    ShowPage(1);
+    watcher.Expect();
+    Click(F().BitBtn4);
+    VerifyErrorBox(OnlyBox(), u'\'' + other + QStringLiteral("' is not a valid floating point value."));
+  }
+
+  void determinant_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("1 2 / 3 4") << 2 << "1 2 / 3 4" << "-2";
+    QTest::newRow("diag 2 3 4") << 3 << "2 0 0 / 0 3 0 / 0 0 4" << "24";
+    QTest::newRow("identity 4") << 4 << "1 0 0 0 / 0 1 0 0 / 0 0 1 0 / 0 0 0 1" << "1";
+    QTest::newRow("1..9 exactly 0") << 3 << "1 2 3 / 4 5 6 / 7 8 9" << "0";
+    QTest::newRow("0.1..0.9 not 0") << 3 << "0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9" << "4.16740210049116E-18";
+    QTest::newRow("transposed grid, other last bits") << 3 << "0.4 0.9 1.1 / 0.6 3 3 / 0.1 0.5 0.5"
+                                                      << "-5.55111512312578E-18";
+    QTest::newRow("4 x 4 rounding") << 4 << "1.1 2.2 3.3 4.4 / 0.5 1.5 2.5 3.5 / 7 1 3 9 / 0.3 0.7 0.11 0.13"
+                                    << "4.86199999999999";
+    QTest::newRow("exact 55-bit products") << 2 << "134217729 134217730 / 134217728 134217729" << "1";
+    QTest::newRow("1e-160 diag, a denormal") << 2 << "1e-160 0 / 0 1e-160" << "9.99988867182683E-321";
+    QTest::newRow("1e-200 diag, zero in double") << 2 << "1e-200 0 / 0 1e-200" << "0";
+  }
+
+  void determinant() {
+    QFETCH(int, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, answer);
+    ShowPage(1);
+    ClickUp(F().UpDown2, order - 2);
+    Fill(F().O, Local(rows));
+    Click(F().BitBtn4);
+    QCOMPARE(F().Edit1->text(), Local(answer));
+    QCOMPARE(watcher.shown.size(), 0);
+  }
+
+  void determinantErrors_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty cell in the first column") << "1 2 / ~ 4" << "'' is not a valid floating point value.";
+    // Column by column: cell (0, 1) is read before cell (1, 0).
+    QTest::newRow("two bad cells") << "1 y / x 4" << "'x' is not a valid floating point value.";
+    QTest::newRow("determinant beyond double") << "1e200 0 / 0 1e200" << "Floating point overflow.";
+    QTest::newRow("cell beyond double") << "1e400 0 / 0 1" << "Floating point overflow.";
+  }
+
+  void determinantErrors() {
+    QFETCH(QString, rows);
+    QFETCH(QString, message);
+    ShowPage(1);
+    Fill(F().O, Local(rows));
+    watcher.Expect();
+    Click(F().BitBtn4);
+    VerifyErrorBox(OnlyBox(), message);
+    QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
+  }
+
+  void inverse_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("inverse");
+    QTest::newRow("4 7 / 2 6") << 2 << "4 7 / 2 6" << "0.6 -0.7 / -0.2 0.4";
+    QTest::newRow("-2 where the 2 stands") << 3 << "1 2 0 / 0 1 0 / 0 0 1" << "1 -2 0 / 0 1 0 / 0 0 1";
+    QTest::newRow("d = 1, order 3") << 3 << "1 2 3 / 0 1 4 / 5 6 0" << "-24 18 5 / 20 -15 -4 / -5 4 1";
+    QTest::newRow("identity 3") << 3 << "1 0 0 / 0 1 0 / 0 0 1" << "1 0 0 / 0 1 0 / 0 0 1";
+    QTest::newRow("diag 2 4 5 8, negative zeros as 0")
+        << 4 << "2 0 0 0 / 0 4 0 0 / 0 0 5 0 / 0 0 0 8"
+        << "0.5 0 0 0 / 0 0.25 0 0 / 0 0 0.2 0 / 0 0 0 0.125";
+    QTest::newRow("d = -8, order 4") << 4 << "4 0 0 0 / 0 0 2 0 / 0 1 2 0 / 1 0 0 1"
+                                     << "0.25 0 0 0 / 0 -1 1 0 / 0 0.5 0 0 / -0.25 0 0 1";
+    QTest::newRow("1e-160 diag, denormal d") << 2 << "1e-160 0 / 0 1e-160"
+                                             << "1.00001113294126E160 0 / 0 1.00001113294126E160";
+  }
+
+  void inverse() {
+    QFETCH(int, order);
+    QFETCH(QString, rows);
+    QFETCH(QString, inverse);
+    ShowPage(2);
+    ClickUp(F().UpDown3, order - 2);
+    Fill(F().M1, Local(rows));
+    Click(F().BitBtn5);
+    QCOMPARE(Rows(F().M2), Local(inverse));
+    QCOMPARE(watcher.shown.size(), 0);
+  }
+
+  void singularInverse_data() {
+    QTest::addColumn<int>("closeWith");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("1 2 / 2 4, Enter") << int(Qt::Key_Return) << "1 2 / 2 4";
+    QTest::newRow("1 2 / 2 4, Esc") << int(Qt::Key_Escape) << "1 2 / 2 4";
+    QTest::newRow("1 2 / 2 4, close box") << kCloseBox << "1 2 / 2 4";
+    QTest::newRow("-1 0 / 0 0, negative zero d") << int(Qt::Key_Return) << "-1 0 / 0 0";
+    QTest::newRow("1e-200 diag, zero in double") << int(Qt::Key_Return) << "1e-200 0 / 0 1e-200";
+    QTest::newRow("67-bit product rounds") << int(Qt::Key_Return) << "8589934593 8589934594 / 8589934592 8589934593";
+  }
+
+  void singularInverse() {
+    QFETCH(int, closeWith);
+    QFETCH(QString, rows);
+    ShowPage(2);
+    Fill(F().M1, QStringLiteral("4 7 / 2 6"));
+    Click(F().BitBtn5);
+    QCOMPARE(Rows(F().M2), Local(QStringLiteral("0.6 -0.7 / -0.2 0.4")));
+
+    Fill(F().M1, Local(rows));
+    watcher.Expect(closeWith);
+    Click(F().BitBtn5);
+    const ShownModal dialog = OnlyBox();
+    QCOMPARE(dialog.title, TApplication::title());
+    QCOMPARE(dialog.text, QString::fromUtf8(kNoInverseMessage.data(), kNoInverseMessage.size()));
+    QCOMPARE(dialog.format, Qt::PlainText);
+    QVERIFY(!dialog.anyPixmap);
+    QCOMPARE(dialog.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(Rows(F().M2), QStringLiteral("0 0 / 0 0"));
+  }
+
+  void inverseOverflow() {
+    ShowPage(2);
+    Fill(F().M1, QStringLiteral("4 7 / 2 6"));
+    Click(F().BitBtn5);
+    Fill(F().M1, QStringLiteral("1e200 0 / 0 1e200"));
+    watcher.Expect();
+    Click(F().BitBtn5);
+    VerifyErrorBox(OnlyBox(), QStringLiteral("Floating point overflow."));
+    QCOMPARE(Rows(F().M2), Local(QStringLiteral("0.6 -0.7 / -0.2 0.4")));
+  }
+
+  void errorBoxCaptionIsTheExecutableTitle() {
+    Fill(F().A1, QStringLiteral("z 0 / 0 0"));
+    watcher.Expect();
+    Click(F().BitBtn1);
+    QCOMPARE(OnlyBox().title, QStringLiteral("tablor_pages_test"));
+    QVERIFY(F().windowTitle() != OnlyBox().title);
+  }
+};
+
+}  // namespace tablor::test
+
+TABLOR_WINDOW_TEST_MAIN(tablor::test::PagesTest)
+#include "PagesTest.moc"

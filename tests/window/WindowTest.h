@@ -1,0 +1,210 @@
+// What the window tests share: a watcher that reads and closes every modal
+// box, a fixture that opens a fresh calculator window for each test, and
+// helpers that drive it the way a user does, with mouse and keys.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "engine/NumberText.h"
+#include "window/Application.h"
+#include "window/Unit1.h"
+
+namespace tablor::test {
+
+// What a modal box or dialog showed before it was closed.
+struct ShownModal {
+  QString title;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool anyPixmap = false;  // an icon of any kind
+  QStringList buttons;
+};
+
+// How the test closes the next modal.
+inline constexpr int kCloseBox = -1;
+
+// Polls for a modal box; closes it the way the test asked for, and one that
+// nobody asked for with Esc, recording it as unexpected. So no test can hang
+// on a box.
+class ModalWatcher : public QObject {
+ public:
+  ModalWatcher() { startTimer(5); }
+
+  void Expect(int closeWith = Qt::Key_Return) { pending_.append(closeWith); }
+  QList<ShownModal> shown;
+  QList<ShownModal> unexpected;
+
+ protected:
+  void timerEvent(QTimerEvent*) override {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    const ShownModal seen = Read(modal);
+    const bool expected = !pending_.isEmpty();
+    const int how = expected ? pending_.takeFirst() : int(Qt::Key_Escape);
+    (expected ? shown : unexpected).append(seen);
+    if (how == kCloseBox) {
+      modal->close();
+    } else {
+      QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+      QTest::keyClick(target, Qt::Key(how));
+    }
+  }
+
+ private:
+  static ShownModal Read(QWidget* modal) {
+    ShownModal seen;
+    seen.title = modal->windowTitle();
+    for (const QLabel* label : modal->findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull()) seen.anyPixmap = true;
+      if (!label->text().isEmpty() && seen.text.isEmpty()) {
+        seen.text = label->text();
+        seen.format = label->textFormat();
+      }
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen.text = box->text();
+      seen.format = box->textFormat();
+      seen.icon = box->icon();
+    }
+    for (const QPushButton* button : modal->findChildren<QPushButton*>()) {
+      if (button->isVisible()) seen.buttons.append(button->text().remove(u'&'));
+    }
+    return seen;
+  }
+
+  QList<int> pending_;
+};
+
+// The number text in the notation of the running locale: tests write "." and
+// the comma locale turns it into ",".
+inline QString Local(QString text) {
+  const char32_t separator = DecimalSeparator();
+  return text.replace(u'.', QString::fromUcs4(&separator, 1));
+}
+
+// A grid as text, rows separated by " / ", cells by blanks; "~" is an empty cell.
+inline QString Rows(const TStringGrid* grid) {
+  QStringList rows;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < grid->colCount(); ++c) {
+      const QString text = grid->cell(c, r);
+      cells.append(text.isEmpty() ? QStringLiteral("~") : text);
+    }
+    rows.append(cells.join(u' '));
+  }
+  return rows.join(QStringLiteral(" / "));
+}
+
+class FormFixture : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<TForm1> form;
+  ModalWatcher watcher;
+  int expectedUnguarded = 0;
+
+  TForm1& F() { return *form; }
+
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+  }
+
+  // Each character to whichever control has the focus at that moment, as the
+  // keyboard would deliver it.
+  void Type(const QString& text) {
+    for (const QChar ch : text) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus != nullptr);
+      QTest::keyClicks(focus, QString(ch));
+    }
+  }
+
+  // A box that the click opened gives the activation back to the window
+  // when it closes, through the window system's queue.
+  void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    if (form != nullptr && form->isVisible() && !form->isActiveWindow()) {
+      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+  }
+
+  void ClickCell(TStringGrid* grid, int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  }
+
+  // Replaces the cell's text by typing: a key opens the editor over the whole
+  // text, Backspace empties it.
+  void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
+    ClickCell(grid, col, row);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    if (text.isEmpty()) {
+      Key(Qt::Key_Backspace);
+    } else {
+      Type(text);
+    }
+    Key(Qt::Key_Escape);  // close the editor; the text is already stored
+  }
+
+  // "1 2 / 3 4": row 0 holds 1 and 2. "~" types an empty cell, "_" a blank
+  // inside a cell.
+  void Fill(TStringGrid* grid, const QString& rows) {
+    const QStringList lines = rows.split(u'/');
+    for (int r = 0; r < lines.size(); ++r) {
+      const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
+      for (int c = 0; c < cells.size(); ++c) {
+        TypeIntoCell(grid, c, r, cells[c] == u"~" ? QString() : QString(cells[c]).replace(u'_', u' '));
+      }
+    }
+  }
+
+  void ShowPage(int index) {
+    Click(F().PageControl1);  // nothing focused yet on some pages
+    QTest::mouseClick(F().PageControl1->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      F().PageControl1->tabBar()->tabRect(index).center());
+    QCOMPARE(F().PageControl1->currentIndex(), index);
+  }
+
+  void ClickUp(TUpDown* spinner, int times = 1) {
+    for (int i = 0; i < times; ++i) Click(spinner->upButton());
+  }
+  void ClickDown(TUpDown* spinner, int times = 1) {
+    for (int i = 0; i < times; ++i) Click(spinner->downButton());
+  }
+
+ private slots:
+  void init() {
+    watcher.shown.clear();
+    watcher.unexpected.clear();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void cleanup() {
+    form.reset();
+    QCOMPARE(watcher.unexpected.size(), 0);
+    QCOMPARE(TApplication::unguardedExceptions(), expectedUnguarded);
+  }
+};
+
+}  // namespace tablor::test
+
+// Every window test runs under the real application object, which holds the
+// dispatch boundary and the application title.
+#define TABLOR_WINDOW_TEST_MAIN(TestClass)            \
+  int main(int argc, char** argv) {                   \
+    tablor::TApplication app(argc, argv);             \
+    tablor::TApplication::setQuitOnLastWindowClosed(false); \
+    TestClass test;                                   \
+    return QTest::qExec(&test, argc, argv);           \
+  }

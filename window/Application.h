@@ -1,0 +1,71 @@
+// The application object: the title of every box the program shows, the
+// decimal separator fed to the engine from the system locale, and the one
+// dispatch boundary that every event handler runs through.
+//
+// No exception may travel through Qt's event loop (Qt does not support it),
+// so each handler is wrapped in Dispatch, which catches inside the slot,
+// resets the floating-point unit and shows the error box there. notify()
+// only backstops a handler wired without Dispatch and counts it.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include "engine/FloatEnv.h"
+
+namespace tablor {
+
+// The executable's file name cut at its first ".", every character after the
+// first in lower case: "/usr/bin/tablor" -> "tablor", "CALC.V2.EXE" -> "Calc".
+QString TitleFromExecutable(const QString& path);
+
+// The first character of the system locale's decimal separator, "." if the
+// locale gives none.
+char32_t SystemDecimalSeparator();
+
+// Shows an error that ended a handler: EAbort silently dropped, an Exception
+// in the error box, anything else as an Exception with an empty message.
+// Resets the floating-point unit first. Never throws.
+void ShowEscapedError(std::exception_ptr error) noexcept;
+
+// Runs one event handler; an error it raises ends it there and is shown.
+// The floating-point unit is reset first, so that no state left by Qt or a
+// library can change a result.
+template <typename Handler>
+void Dispatch(Handler&& handler) noexcept {
+  try {
+    ResetFloatingPoint();
+    handler();
+  } catch (...) {
+    ShowEscapedError(std::current_exception());
+  }
+}
+
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplication(int& argc, char** argv);
+
+  static QString title();
+  // Exceptions that reached notify() because a handler bypassed Dispatch.
+  static int unguardedExceptions();
+
+  // The entry function's guard around creating and running the window: 0
+  // when the window has been closed; 1 when start-up failed and the error
+  // has been shown, so a launcher is not told that a failed start worked.
+  int runGuarded(const std::function<void()>& start) noexcept;
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  QString title_;
+  int unguarded_ = 0;
+};
+
+}  // namespace tablor

@@ -1,0 +1,52 @@
+// How the calculator tells the user something: the error box for an error
+// that ends a handler, and the information dialog for the engine's message.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string_view>
+
+#include "engine/Errors.h"
+#include "engine/Inverse.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tablor {
+
+// The message with a closing point, unless it is empty or already ends in a
+// character at or below the point's code: '.', '!', ')', '\'', ',', '-',
+// a blank or a control character.
+QString ErrorBoxText(const QString& message);
+
+// A modal message box: the application title as caption, the critical icon,
+// one OK button, the text always plain (a cell may hold markup). Returns when
+// the user has closed it.
+void ShowErrorBox(const Exception& error);
+
+// The information dialog: the application title as caption, no icon, the
+// word-wrapped text, one "OK" button (Enter and Esc both press it), a fixed
+// frame, laid out in dialog units of its font and centred on the screen.
+class InfoDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit InfoDialog(const QString& text);
+  QLabel* label() const { return label_; }
+  QPushButton* button() const { return button_; }
+
+ private:
+  QLabel* label_;
+  QPushButton* button_;
+};
+
+// Shows the dialog modally; returns when the user has closed it.
+void ShowInfoMessage(const QString& text);
+
+// The engine's way to reach the dialog.
+class DialogMessenger : public InfoMessenger {
+ public:
+  void ShowInfoMessage(std::string_view text) override;
+};
+
+}  // namespace tablor

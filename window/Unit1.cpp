@@ -1,0 +1,196 @@
+#include "window/Unit1.h"
+
+#include <QKeyEvent>
+#include <string>
+
+#include "engine/Arithmetic.h"
+#include "engine/Errors.h"
+#include "engine/Inverse.h"
+#include "engine/Matrix.h"
+#include "engine/NumberText.h"
+#include "ui_Unit1.h"
+#include "window/Application.h"
+#include "window/Display.h"
+
+namespace tablor {
+namespace {
+
+// The build supplies the maker's details; the form holds placeholders.
+QString WithMakerDetails(QString text) {
+  text.replace(QStringLiteral("@TABLOR_WEB_ADDRESS@"), QStringLiteral(TABLOR_WEB_ADDRESS));
+  text.replace(QStringLiteral("@TABLOR_CONTACT_EMAIL@"), QStringLiteral(TABLOR_CONTACT_EMAIL));
+  return text;
+}
+
+// The order shown in an order box. The box is read-only and its spinner stays
+// within 2..4, so anything else means the form is broken; it is reported like
+// any text that is not an order rather than read past a matrix's end.
+int ReadOrder(const TEdit* box) {
+  const std::string text = box->text().toStdString();
+  const int n = ParseInteger(text);
+  if (n < 2 || n > 4) RaiseInvalidInteger(text);
+  return n;
+}
+
+auto CellsOf(const TStringGrid* grid) {
+  return [grid](int c, int r) { return grid->cell(c, r).toStdString(); };
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+auto WriteInto(TStringGrid* grid) {
+  return [grid](int c, int r, const NumberText& text) { grid->setCell(c, r, ToQString(text.View())); };
+}
+
+void Resize(std::initializer_list<TStringGrid*> grids, int n) {
+  for (TStringGrid* grid : grids) grid->setColCount(n);
+  for (TStringGrid* grid : grids) grid->setRowCount(n);
+  for (int c = 0; c < n; ++c) {
+    for (int r = 0; r < n; ++r) {
+      for (TStringGrid* grid : grids) grid->setCell(c, r, QStringLiteral("0"));
+    }
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  loadForm();
+  placeWindow();
+  bindEvents();
+  Dispatch([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::loadForm() {
+  ui_->setupUi(this);
+  StatusBar1 = ui_->StatusBar1;
+  MainMenu1 = ui_->MainMenu1;
+  PageControl1 = ui_->PageControl1;
+  TabSheet1 = ui_->TabSheet1;
+  TabSheet2 = ui_->TabSheet2;
+  TabSheet3 = ui_->TabSheet3;
+  TabSheet4 = ui_->TabSheet4;
+  A1 = ui_->A1;
+  A2 = ui_->A2;
+  A3 = ui_->A3;
+  O = ui_->O;
+  M1 = ui_->M1;
+  M2 = ui_->M2;
+  BitBtn1 = ui_->BitBtn1;
+  BitBtn2 = ui_->BitBtn2;
+  BitBtn3 = ui_->BitBtn3;
+  Label1 = ui_->Label1;
+  BitBtn4 = ui_->BitBtn4;
+  Edit1 = ui_->Edit1;
+  BitBtn5 = ui_->BitBtn5;
+  Edit2 = ui_->Edit2;
+  UpDown1 = ui_->UpDown1;
+  Edit3 = ui_->Edit3;
+  UpDown2 = ui_->UpDown2;
+  Edit4 = ui_->Edit4;
+  UpDown3 = ui_->UpDown3;
+  N2 = ui_->N2;
+  RichEdit1 = ui_->RichEdit1;
+
+  StatusBar1->setPanelText(WithMakerDetails(StatusBar1->panelText()));
+  RichEdit1->setPlainText(WithMakerDetails(RichEdit1->toPlainText()));
+}
+
+// The designed place and client size; the menu bar's height is the style's.
+void TForm1::placeWindow() {
+  StatusBar1->setFixedHeight(19);
+  resize(592, menuBar()->sizeHint().height() + 241);
+  move(264, 103);
+}
+
+void TForm1::bindEvents() {
+  connect(N2, &QAction::triggered, this, [this] { Dispatch([this] { N2Click(N2); }); });
+  const auto click = [this](TBitBtn* button, void (TForm1::*handler)(TObject*)) {
+    connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { Dispatch([&] { (this->*handler)(button); }); });
+  };
+  click(BitBtn1, &TForm1::BitBtn1Click);
+  click(BitBtn2, &TForm1::BitBtn2Click);
+  click(BitBtn3, &TForm1::BitBtn3Click);
+  click(BitBtn4, &TForm1::BitBtn4Click);
+  click(BitBtn5, &TForm1::BitBtn5Click);
+  const auto spin = [this](TUpDown* spinner, void (TForm1::*handler)(TObject*, TUDBtnType)) {
+    connect(spinner, &TUpDown::clicked, this, [this, spinner, handler](TUDBtnType button) {
+      Dispatch([&] { (this->*handler)(spinner, button); });
+    });
+  };
+  spin(UpDown1, &TForm1::UpDown1Click);
+  spin(UpDown2, &TForm1::UpDown2Click);
+  spin(UpDown3, &TForm1::UpDown3Click);
+}
+
+// Enter that no control used clicks the default button of the shown page.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (IsPlainEnter(event) && ClickDefaultButton(this)) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::N2Click(TObject*) { close(); }
+
+void TForm1::BitBtn1Click(TObject*) {
+  const int n = ReadOrder(Edit2);
+  CombineElementwise(ElementOp::Add, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+}
+
+void TForm1::BitBtn2Click(TObject*) {
+  const int n = ReadOrder(Edit2);
+  CombineElementwise(ElementOp::Subtract, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+}
+
+void TForm1::BitBtn3Click(TObject*) {
+  const int n = ReadOrder(Edit2);
+  MultiplyMatrices(n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+}
+
+void TForm1::BitBtn4Click(TObject*) {
+  const int n = ReadOrder(Edit3);
+  TMatrix m;  // only the leading n × n block is written and read
+  LoadMatrix(m, n, CellsOf(O));
+  const long double det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
+  Edit1->setText(ToQString(FormatNumber(ToDoubleChecked(det)).View()));
+}
+
+void TForm1::BitBtn5Click(TObject*) {
+  const int n = ReadOrder(Edit4);
+  TMatrix in;
+  TMatrix out;
+  ClearMatrix(in);
+  ClearMatrix(out);
+  LoadMatrix(in, n, CellsOf(M1));
+  DialogMessenger messenger;
+  if (n == 2) Inverse2(in, out, messenger);
+  else if (n == 3) Inverse3(in, out, messenger);
+  else Inverse4(in, out, messenger);
+  // out[i][j] goes to column j, row i; a singular matrix leaves zeros.
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) M2->setCell(j, i, ToQString(FormatNumber(out[i][j]).View()));
+  }
+}
+
+void TForm1::UpDown1Click(TObject*, TUDBtnType) { Resize({A1, A2, A3}, ReadOrder(Edit2)); }
+
+void TForm1::UpDown2Click(TObject*, TUDBtnType) { Resize({O}, ReadOrder(Edit3)); }
+
+void TForm1::UpDown3Click(TObject*, TUDBtnType) { Resize({M1, M2}, ReadOrder(Edit4)); }
+
+void TForm1::FormCreate(TObject*) {
+  for (int c = 0; c < 2; ++c) {
+    for (int r = 0; r < 2; ++r) {
+      for (TStringGrid* grid : {A1, A2, A3, M1, M2, O}) grid->setCell(c, r, QStringLiteral("0"));
+    }
+  }
+}
+
+}  // namespace tablor

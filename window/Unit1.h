@@ -1,0 +1,78 @@
+// The calculator window: its controls, loaded from Unit1.ui, and its ten
+// event handlers. A handler reads its page's controls, lets the engine
+// compute, and writes the results back; every handler runs through the
+// application's dispatch boundary (Application.h).
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "window/Controls.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tablor {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, owned by the window.
+  TStatusBar* StatusBar1;
+  TMainMenu* MainMenu1;
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet1;
+  TTabSheet* TabSheet2;
+  TTabSheet* TabSheet3;
+  TTabSheet* TabSheet4;
+  TStringGrid* A1;
+  TStringGrid* A2;
+  TStringGrid* A3;
+  TStringGrid* O;
+  TStringGrid* M1;
+  TStringGrid* M2;
+  TBitBtn* BitBtn1;
+  TBitBtn* BitBtn2;
+  TBitBtn* BitBtn3;
+  TLabel* Label1;
+  TBitBtn* BitBtn4;
+  TEdit* Edit1;
+  TBitBtn* BitBtn5;
+  TEdit* Edit2;
+  TUpDown* UpDown1;
+  TEdit* Edit3;
+  TUpDown* UpDown2;
+  TEdit* Edit4;
+  TUpDown* UpDown3;
+  TMenuItem* N2;
+  TRichEdit* RichEdit1;
+
+  // The event handlers.
+  void N2Click(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn4Click(TObject* Sender);
+  void BitBtn5Click(TObject* Sender);
+  void UpDown1Click(TObject* Sender, TUDBtnType Button);
+  void UpDown2Click(TObject* Sender, TUDBtnType Button);
+  void UpDown3Click(TObject* Sender, TUDBtnType Button);
+  void FormCreate(TObject* Sender);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void loadForm();
+  void placeWindow();
+  void bindEvents();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+};
+
+}  // namespace tablor
