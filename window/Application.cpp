@@ -2,8 +2,12 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QWidget>
+#include <csignal>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/Errors.h"
 #include "engine/FloatEnv.h"
@@ -49,6 +53,34 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   SetDecimalSeparator(SystemDecimalSeparator());
   title_ = TitleFromExecutable(applicationFilePath());
   setWindowIcon(ApplicationIcon());
+  quitOnTerminationSignals();
+}
+
+namespace {
+
+// A signal handler may only write to a descriptor; the loop reads the other end.
+int g_signalSockets[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalSockets[1], &byte, 1);
+}
+
+}  // namespace
+
+void TApplication::quitOnTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalSockets[0], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [] {
+    char byte;
+    [[maybe_unused]] const ssize_t read = ::read(g_signalSockets[0], &byte, 1);
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 QString TApplication::title() {

@@ -64,6 +64,10 @@ class TApplication : public QApplication {
   bool event(QEvent* event) override;
 
  private:
+  // SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in a terminal) end
+  // the program like closing its window: the loop quits and the exit code is 0.
+  void quitOnTerminationSignals();
+
   QString title_;
   int unguarded_ = 0;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real executable under Xvfb with a window manager and closes its
-# window in each way a user can: the menu item, Alt+F4 and the close box. The
-# program must end at once with exit code 0 every time.
+# window in each way a user can: the menu item, Alt+F4 and the close box, and
+# ends it the way a session does (SIGTERM). The program must end at once with
+# exit code 0 every time.
 #   exit_code_test.sh path/to/tablor
 set -uo pipefail
 
@@ -41,6 +42,8 @@ close_with() {
     closebox)
       # What the title bar's close box sends.
       wmctrl -i -c "$wid" ;;
+    SIGTERM)
+      kill -TERM "$pid" ;;
   esac
   # The program must end by itself; stop it after a while if it does not.
   local rc=124
@@ -63,8 +66,9 @@ close_with() {
 
 close_with alt+F4
 close_with closebox
+close_with SIGTERM
 # Last: the window vanishes while openbox still sees the mouse button down.
 close_with menu
 
-echo "$((3 - failures)) passed, $failures failed"
+echo "$((4 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]
