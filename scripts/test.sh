@@ -12,5 +12,5 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
 cmake --preset debug
-cmake --build --preset debug -j "$jobs"
+cmake --build --preset debug -j "$jobs" --target engine_tests engine_allocation_tests
 ctest --preset debug -j "$jobs" -L engine
