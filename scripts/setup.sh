@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
   libx11-dev libxdamage-dev
   desktop-file-utils appstream dpkg-dev file
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-dejavu-core fonts-liberation2
 )
 

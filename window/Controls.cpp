@@ -1,12 +1,14 @@
 #include "window/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "window/Glyphs.h"
+#include "window/GridText.h"
 
 namespace tablor {
 
@@ -43,6 +45,22 @@ bool IsTypingKey(const QKeyEvent* event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Exactly these modifiers held; the keypad flag does not count.
+bool Held(const QKeyEvent* event, Qt::KeyboardModifiers modifiers) {
+  return (event->modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
+bool IsCopyKey(const QKeyEvent* event) {
+  return (Held(event, Qt::ControlModifier) && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert)) ||
+         event->matches(QKeySequence::Copy);
+}
+
+bool IsPasteKey(const QKeyEvent* event) {
+  return (Held(event, Qt::ControlModifier) && event->key() == Qt::Key_V) ||
+         (Held(event, Qt::ShiftModifier) && event->key() == Qt::Key_Insert) ||
+         event->matches(QKeySequence::Paste);
+}
+
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
@@ -59,6 +77,55 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
   setItemDelegate(new CellEditorDelegate(this));
   setEditing(false);
   keepCurrentCell();
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &TStringGrid::labelSections);
+  connect(model(), &QAbstractItemModel::columnsInserted, this, &TStringGrid::labelSections);
+  labelSections();
+}
+
+// The headers stay hidden; Qt still offers their sections to screen readers,
+// which name a cell's column and row by them.
+void TStringGrid::labelSections() {
+  const auto label = [](QTableWidgetItem* item, const QString& name) {
+    if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
+  };
+  for (int c = 0; c < columnCount(); ++c) {
+    if (horizontalHeaderItem(c) == nullptr) setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
+    label(horizontalHeaderItem(c), QStringLiteral("Столбец ") + QString::number(c + 1));
+  }
+  for (int r = 0; r < rowCount(); ++r) {
+    if (verticalHeaderItem(r) == nullptr) setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+    label(verticalHeaderItem(r), QStringLiteral("Строка ") + QString::number(r + 1));
+  }
+}
+
+void TStringGrid::copyBlock() const {
+  QRect area;  // x counts columns, y rows
+  for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+    area |= QRect(QPoint(range.leftColumn(), range.topRow()), QPoint(range.rightColumn(), range.bottomRow()));
+  }
+  if (area.isEmpty()) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    area = QRect(current.column(), current.row(), 1, 1);
+  }
+  CellBlock rows;
+  for (int r = area.top(); r <= area.bottom(); ++r) {
+    QStringList cells;
+    for (int c = area.left(); c <= area.right(); ++c) cells.append(cell(c, r));
+    rows.append(cells);
+  }
+  QGuiApplication::clipboard()->setText(JoinCells(rows));
+}
+
+void TStringGrid::pasteBlock() {
+  keepCurrentCell();
+  const QModelIndex start = currentIndex();
+  if (!start.isValid()) return;
+  const QString text = QGuiApplication::clipboard()->text();
+  const CellBlock rows = SplitCells(text, rowCount() - start.row(), columnCount() - start.column());
+  for (int r = 0; r < rows.size(); ++r) {
+    for (int c = 0; c < rows[r].size(); ++c) setCell(start.column() + c, start.row() + r, rows[r][c]);
+  }
 }
 
 QString TStringGrid::cell(int col, int row) const {
@@ -106,6 +173,16 @@ void TStringGrid::setDefaultRowHeight(int height) {
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
   if (state() != QAbstractItemView::EditingState) {
+    if (IsCopyKey(event)) {
+      copyBlock();
+      event->accept();
+      return;
+    }
+    if (IsPasteKey(event)) {
+      if (editing_) pasteBlock();
+      event->accept();
+      return;
+    }
     if (editing_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       keepCurrentCell();
@@ -131,9 +208,13 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 CellEditorDelegate::CellEditorDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex&) const {
+                                          const QModelIndex& index) const {
   auto* editor = new QLineEdit(parent);
   editor->setFrame(false);
+  // A screen reader lands on the editor, not on the cell under it.
+  editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", строка ") +
+                            QString::number(index.row() + 1) + QStringLiteral(", столбец ") +
+                            QString::number(index.column() + 1));
   connect(editor, &QLineEdit::textEdited, this, [this, editor] {
     emit const_cast<CellEditorDelegate*>(this)->commitData(editor);
   });
@@ -179,6 +260,8 @@ TUpDown::TUpDown(QWidget* parent)
   down_->setArrowType(Qt::DownArrow);
   up_->setObjectName(QStringLiteral("up"));
   down_->setObjectName(QStringLiteral("down"));
+  up_->setAccessibleName(QStringLiteral("Увеличить"));
+  down_->setAccessibleName(QStringLiteral("Уменьшить"));
   connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
@@ -305,6 +388,11 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   bind(Qt::CTRL | Qt::Key_Tab, true);
   bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
   bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false);
+  // Qt names the tab strip's scroll arrows in English.
+  for (QToolButton* arrow : tabBar()->findChildren<QToolButton*>()) {
+    if (arrow->objectName() == u"ScrollLeftButton") arrow->setAccessibleName(QStringLiteral("Прокрутить влево"));
+    if (arrow->objectName() == u"ScrollRightButton") arrow->setAccessibleName(QStringLiteral("Прокрутить вправо"));
+  }
   // Qt moves the focus off a hidden page to the control last focused on the
   // new page; the calculator wants the first one in tab order instead.
   connect(this, &QTabWidget::currentChanged, this, &TPageControl::focusFirstControl);

@@ -42,6 +42,13 @@ bool ClickDefaultButton(QWidget* window);
 // opens the current cell's editor and passes the key on, Enter opens it, and
 // every change in the editor is stored into the cell at once. A result grid
 // takes focus and selection but no typing. Nothing is filtered.
+//
+// With no editor open, Ctrl+C or Ctrl+Insert copies the selected range, or
+// else the current cell, to the clipboard as block text (GridText.h); Ctrl+V
+// or Shift+Insert pastes block text into an input grid from the current cell
+// on, leaving out what falls outside the grid. An open editor keeps its own
+// clipboard keys. For screen readers the hidden header sections are labelled
+// "Столбец n" and "Строка n", so a cell is announced with its position.
 class TStringGrid : public QTableWidget {
   Q_OBJECT
   Q_PROPERTY(bool editing READ editing WRITE setEditing)
@@ -74,6 +81,9 @@ class TStringGrid : public QTableWidget {
 
  private:
   void keepCurrentCell();
+  void copyBlock() const;
+  void pasteBlock();
+  void labelSections();
 
   bool editing_ = false;
 };

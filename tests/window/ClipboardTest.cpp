@@ -1,0 +1,217 @@
+// Block copy and paste on the cell grids, through real key events and the
+// application's clipboard, and the block text the two exchange.
+#include <QClipboard>
+
+#include "tests/window/WindowTest.h"
+#include "window/GridText.h"
+
+namespace tablor::test {
+
+// A grid cell by cell, rows separated by " / ", cells by "|", so that blanks
+// inside a cell stay visible.
+QString Cells(const TStringGrid* grid) {
+  QStringList rows;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < grid->colCount(); ++c) cells.append(grid->cell(c, r));
+    rows.append(cells.join(u'|'));
+  }
+  return rows.join(QStringLiteral(" / "));
+}
+
+class ClipboardTest : public FormFixture {
+  Q_OBJECT
+
+  QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+  // Selects the block from one cell to another as the mouse does.
+  void SelectCells(TStringGrid* grid, int col0, int row0, int col1, int row1) {
+    ClickCell(grid, col0, row0);
+    const QRect last = grid->visualRect(grid->model()->index(row1, col1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, last.center());
+  }
+
+ private slots:
+  void offscreenClipboardWorks() {
+    Clipboard()->setText(QStringLiteral("a\tb"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("a\tb"));
+  }
+
+  void splitCells_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxRows");
+    QTest::addColumn<int>("maxCols");
+    QTest::addColumn<QString>("block");  // rows " / ", cells "|", rows absent: "-"
+    QTest::newRow("CRLF, final break ignored") << "1,5\t2\r\n3\t4\r\n" << 4 << 4 << "1,5|2 / 3|4";
+    QTest::newRow("CR and LF mixed") << "1\r2\n3\r\n4" << 4 << 4 << "1 / 2 / 3 / 4";
+    QTest::newRow("CR then LF apart is two breaks") << "1\r\r\n2" << 4 << 4 << "1 /  / 2";
+    QTest::newRow("blank line keeps its row") << "1\n\n2\n" << 4 << 4 << "1 /  / 2";
+    QTest::newRow("only tabs split") << " 1,5; 2 \t3 4" << 4 << 4 << " 1,5; 2 |3 4";
+    QTest::newRow("empty cells between tabs") << "\t\t\n" << 4 << 4 << "||";
+    QTest::newRow("lone break is one empty cell") << "\n" << 4 << 4 << "";
+    QTest::newRow("empty text has no rows") << "" << 4 << 4 << "-";
+    QTest::newRow("cut to the limits") << "1\t2\t3\n4\t5\t6\n7\t8\t9" << 2 << 2 << "1|2 / 4|5";
+    QTest::newRow("no room") << "1" << 0 << 0 << "-";
+  }
+
+  void splitCells() {
+    QFETCH(QString, text);
+    QFETCH(int, maxRows);
+    QFETCH(int, maxCols);
+    QFETCH(QString, block);
+    QStringList rows;
+    for (const QStringList& cells : SplitCells(text, maxRows, maxCols)) rows.append(cells.join(u'|'));
+    QCOMPARE(rows.isEmpty() ? QStringLiteral("-") : rows.join(QStringLiteral(" / ")), block);
+  }
+
+  void joinCells() {
+    QCOMPARE(JoinCells({{QStringLiteral("1,5"), QStringLiteral(" 2 ")}, {QString(), QStringLiteral("x")}}),
+             QStringLiteral("1,5\t 2 \n\tx"));
+    QCOMPARE(JoinCells({}), QString());
+  }
+
+  void paste_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");  // with Ctrl, or Shift for Insert
+    QTest::addColumn<QString>("cells");
+    const int v = Qt::Key_V;
+    const int ins = Qt::Key_Insert;
+    QTest::newRow("3 x 3 from a spreadsheet, comma decimals, CRLF")
+        << 3 << 0 << 0 << "1,5\t-2\t3e2\r\n0,25\t5\t6\r\n7\t8\t-0,125\r\n" << v
+        << "1,5|-2|3e2 / 0,25|5|6 / 7|8|-0,125";
+    QTest::newRow("larger than the grid") << 2 << 0 << 0 << "1\t2\t3\n4\t5\t6\n7\t8\t9\n" << v << "1|2 / 4|5";
+    QTest::newRow("from the current cell, clipped") << 3 << 1 << 1 << "a\tb\tc\nd\te\tf\ng\th\ti" << v
+                                                    << "0|0|0 / 0|a|b / 0|d|e";
+    QTest::newRow("Shift+Insert") << 2 << 1 << 0 << "7\n8" << ins << "0|7 / 0|8";
+    QTest::newRow("blanks, commas, semicolons kept") << 2 << 0 << 0 << " 1,5 ; 2 \tx y\n" << v
+                                                     << " 1,5 ; 2 |x y / 0|0";
+    QTest::newRow("short rows leave the rest") << 3 << 0 << 0 << "1\n2\t3\t4\n" << v << "1|0|0 / 2|3|4 / 0|0|0";
+    QTest::newRow("empty line empties a cell") << 2 << 0 << 0 << "1\n\n" << v << "1|0 / |0";
+    QTest::newRow("empty clipboard changes nothing") << 2 << 0 << 0 << "" << v << "0|0 / 0|0";
+  }
+
+  void paste() {
+    QFETCH(int, order);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, cells);
+    ClickUp(F().UpDown1, order - 2);
+    Clipboard()->setText(text);
+    ClickCell(F().A1, col, row);
+    Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(Cells(F().A1), cells);
+    QCOMPARE(QApplication::focusWidget(), F().A1);  // no editor opened
+    QCOMPARE(F().Edit2->text(), QString::number(order));
+    QCOMPARE(Cells(F().A2), Cells(F().A3));  // both untouched zeros
+  }
+
+  // Only what fits is read: a text far beyond any grid is cut to the grid
+  // and each cell to what an editor holds.
+  void pasteHugeText() {
+    const QString longCell(1'000'000, u'9');
+    Clipboard()->setText(longCell + u'\t' + longCell + QStringLiteral("\n1\n").repeated(200'000));
+    ClickCell(F().A1, 0, 0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(F().A1->cell(0, 0), QString(kMaxCellText, u'9'));
+    QCOMPARE(F().A1->cell(1, 0), QString(kMaxCellText, u'9'));
+    QCOMPARE(F().A1->cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(F().A1->rowCount(), 2);
+    QCOMPARE(F().A1->colCount(), 2);
+  }
+
+  void pasteIntoResultGridDoesNothing() {
+    for (int key : {int(Qt::Key_V), int(Qt::Key_Insert)}) {
+      for (TStringGrid* grid : {F().A3, F().M2}) {
+        ShowPage(grid == F().A3 ? 0 : 2);
+        Clipboard()->setText(QStringLiteral("1\t2\n3\t4"));
+        ClickCell(grid, 0, 0);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+        QCOMPARE(Cells(grid), QStringLiteral("0|0 / 0|0"));
+      }
+    }
+  }
+
+  // The open editor pastes into its one cell, as any line edit does.
+  void pasteWithEditorOpen() {
+    Clipboard()->setText(QStringLiteral("7\t8"));
+    ClickCell(F().A1, 0, 0);
+    Key(Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(editor->text().startsWith(u'7'));
+    QCOMPARE(F().A1->cell(0, 0), editor->text());  // stored at once
+    QCOMPARE(Cells(F().A1).section(u'|', 1), QStringLiteral("0 / 0|0"));
+    QCOMPARE(QApplication::focusWidget(), editor);
+  }
+
+  void copy_data() {
+    QTest::addColumn<int>("grid");  // 0: A1, input; 1: A3, result
+    QTest::addColumn<QRect>("cells");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    // A1 holds 1.5 -2 / 0.25 x, A2 holds 1 1 / 1 1, and A3 is their sum.
+    QTest::newRow("range of an input grid") << 0 << QRect(0, 0, 2, 2) << int(Qt::Key_C) << "1.5\t-2\n0.25\tx";
+    QTest::newRow("one input cell") << 0 << QRect(1, 1, 1, 1) << int(Qt::Key_C) << "x";
+    QTest::newRow("column of a result grid") << 1 << QRect(0, 0, 1, 2) << int(Qt::Key_C) << "2.5\n1.25";
+    QTest::newRow("one result cell, Ctrl+Insert") << 1 << QRect(1, 0, 1, 1) << int(Qt::Key_Insert) << "-1";
+  }
+
+  void copy() {
+    QFETCH(int, grid);
+    QFETCH(QRect, cells);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Fill(F().A1, Local(QStringLiteral("1.5 -2 / 0.25 1")));
+    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
+    Click(F().BitBtn1);
+    TypeIntoCell(F().A1, 1, 1, QStringLiteral("x"));
+    TStringGrid* from = grid == 0 ? F().A1 : F().A3;
+    const QString before = Cells(F().A1) + u'#' + Cells(F().A3);
+    if (cells.width() * cells.height() == 1) {
+      ClickCell(from, cells.x(), cells.y());
+    } else {
+      SelectCells(from, cells.left(), cells.top(), cells.right(), cells.bottom());
+    }
+    Clipboard()->clear();
+    Key(key, Qt::ControlModifier);
+    QCOMPARE(Clipboard()->text(), Local(text));
+    QCOMPARE(Cells(F().A1) + u'#' + Cells(F().A3), before);
+  }
+
+  // With nothing selected, the current cell is what is copied.
+  void copyCurrentCellWithoutSelection() {
+    TypeIntoCell(F().A1, 1, 0, QStringLiteral("5"));
+    F().A1->clearSelection();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Clipboard()->text(), QStringLiteral("5"));
+  }
+
+  // A result copied out and pasted into an input grid arrives as shown.
+  void roundTripFromResultToInput() {
+    ClickUp(F().UpDown1, 1);
+    Fill(F().A1, Local(QStringLiteral("0.1 0.2 0.3 / 1e300 -4 5 / 1 2 3")));
+    Fill(F().A2, Local(QStringLiteral("0.7 1 0 / 1e10 0.3 0 / 0 0 1")));
+    Click(F().BitBtn3);
+    const QString result = Cells(F().A3);
+    QVERIFY(result.contains(DecimalSeparator() == U',' ? u',' : u'.'));
+    ClickCell(F().A3, 0, 0);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    ClickCell(F().A1, 0, 0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Cells(F().A1), result);
+    QCOMPARE(Cells(F().A3), result);
+  }
+};
+
+}  // namespace tablor::test
+
+TABLOR_WINDOW_TEST_MAIN(tablor::test::ClipboardTest)
+#include "ClipboardTest.moc"
