@@ -1,0 +1,201 @@
+// The engine's conversions against glibc on the same inputs, and the 4 × 4
+// determinant and inverse per call. Every engine case reports the heap
+// allocations per iteration, counted by the replaced global operator new;
+// the numeric paths must show 0.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <string_view>
+
+#include "engine/Errors.h"
+#include "engine/Inverse.h"
+#include "engine/Matrix.h"
+#include "engine/NumberText.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+// g++ cannot see that these operators pair malloc with free on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size != 0 ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Counts the allocations made inside a benchmark's loop.
+class AllocationCounter {
+ public:
+  AllocationCounter() : start_(g_allocations.load()) {}
+  void Report(benchmark::State& state) const {
+    const double made = static_cast<double>(g_allocations.load() - start_);
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(made / static_cast<double>(state.iterations()));
+  }
+
+ private:
+  long long start_;
+};
+
+// Typical cell texts, with the point as separator for both parsers.
+constexpr std::array<const char*, 8> kCellTexts = {
+    "0", "12", "3.5", "-0.25", "123.456", "1e10", "0.001", "2.718281828"};
+
+// Typical results as they reach the display; the largest double shows as
+// 1.79769313486232E308.
+const std::array<long double, 8> kResults = {
+    1.0L / 3.0L, 2.0L / 3.0L, 19.0L, -4.0L, 0.6,
+    4.16740210049116e-18, std::numeric_limits<double>::max(), 12345.678};
+
+void BM_ParseNumber(benchmark::State& state) {
+  tablor::SetDecimalSeparator(U'.');
+  std::array<std::string_view, kCellTexts.size()> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kCellTexts[i];
+  AllocationCounter allocations;
+  for (auto _ : state) {
+    for (std::string_view& text : texts) {
+      benchmark::DoNotOptimize(text);
+      long double v = tablor::ParseNumber(text);
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  allocations.Report(state);
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_strtold(benchmark::State& state) {
+  std::array<const char*, kCellTexts.size()> texts = kCellTexts;
+  for (auto _ : state) {
+    for (const char*& text : texts) {
+      benchmark::DoNotOptimize(text);
+      long double v = std::strtold(text, nullptr);
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()));
+}
+BENCHMARK(BM_strtold);
+
+void BM_FormatNumber(benchmark::State& state) {
+  tablor::SetDecimalSeparator(U'.');
+  std::array<long double, kResults.size()> values = kResults;
+  AllocationCounter allocations;
+  for (auto _ : state) {
+    for (long double& value : values) {
+      benchmark::DoNotOptimize(value);
+      tablor::NumberText text = tablor::FormatNumber(value);
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  allocations.Report(state);
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(values.size()));
+}
+BENCHMARK(BM_FormatNumber);
+
+void BM_snprintf(benchmark::State& state) {
+  std::array<long double, kResults.size()> values = kResults;
+  char buffer[64];
+  for (auto _ : state) {
+    for (long double& value : values) {
+      benchmark::DoNotOptimize(value);
+      std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
+      benchmark::DoNotOptimize(buffer);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(values.size()));
+}
+BENCHMARK(BM_snprintf);
+
+// A well-conditioned 4 × 4 (diagonally dominant), determinant about 1.4e4.
+tablor::TMatrix WellConditioned() {
+  tablor::TMatrix m;
+  tablor::ClearMatrix(m);
+  const double rows[4][4] = {
+      {12, 1.5, -2, 0.25}, {3, 10, 1, -1.75}, {-0.5, 2, 9, 3}, {1, -3, 0.75, 11}};
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) m[c][r] = rows[r][c];
+  }
+  return m;
+}
+
+void BM_Det4(benchmark::State& state) {
+  const tablor::TMatrix m = WellConditioned();
+  AllocationCounter allocations;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m);
+    long double d = tablor::Det4(m);
+    benchmark::DoNotOptimize(d);
+  }
+  allocations.Report(state);
+}
+BENCHMARK(BM_Det4);
+
+class NoMessage : public tablor::InfoMessenger {
+ public:
+  void ShowInfoMessage(std::string_view) override { std::abort(); }  // the matrix is regular
+};
+
+void BM_Inverse4(benchmark::State& state) {
+  const tablor::TMatrix m = WellConditioned();
+  tablor::TMatrix out;
+  tablor::ClearMatrix(out);
+  NoMessage messenger;
+  AllocationCounter allocations;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m);
+    tablor::Inverse4(m, out, messenger);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+  allocations.Report(state);
+}
+BENCHMARK(BM_Inverse4);
+
+// Shows that the counter sees allocations: a rejected text builds its
+// message in a std::string, one allocation per call (the exception object
+// itself comes from the runtime's own allocator, which bypasses operator new).
+void BM_ParseNumberRejected(benchmark::State& state) {
+  tablor::SetDecimalSeparator(U'.');
+  std::string_view text = "12x";
+  AllocationCounter allocations;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    try {
+      benchmark::DoNotOptimize(tablor::ParseNumber(text));
+    } catch (const tablor::EConvertError& e) {
+      benchmark::DoNotOptimize(e.Message().data());
+    }
+  }
+  allocations.Report(state);
+}
+BENCHMARK(BM_ParseNumberRejected);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the benchmark preset, runs the engine benchmark once and prints the
+# speed ratios against glibc measured in that run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+cmake --preset bench
+cmake --build --preset bench --target engine_bench -j 2
+
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+./build/bench/bench/engine_bench --benchmark_format=console \
+  --benchmark_out="$json" --benchmark_out_format=json "$@"
+
+python3 - "$json" <<'PY'
+import json, sys
+
+runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
+        if b.get("run_type", "iteration") == "iteration"}
+
+def per_call(name):
+    b = runs[name]
+    calls = b["items_per_second"] * b["cpu_time"] / {"ns": 1e9, "us": 1e6, "ms": 1e3}[b["time_unit"]]
+    return b["cpu_time"] / calls
+
+print()
+for engine, libc, goal in (("BM_ParseNumber", "BM_strtold", 3), ("BM_FormatNumber", "BM_snprintf", 10)):
+    ratio = runs[libc]["cpu_time"] / runs[engine]["cpu_time"]
+    verdict = "meets" if ratio >= goal else "MISSES"
+    print(f"{libc[3:]}/{engine[3:]}: {ratio:.2f} ({per_call(libc):.1f} ns vs {per_call(engine):.1f} ns per call; "
+          f"goal {goal}: {verdict})")
+for name in ("BM_Det4", "BM_Inverse4"):
+    print(f"{name[3:]}: {runs[name]['cpu_time']:.1f} {runs[name]['time_unit']} per call")
+for name, b in runs.items():
+    if "allocs_per_iter" in b:
+        print(f"{name[3:]}: {b['allocs_per_iter']:g} allocations per iteration")
+PY
