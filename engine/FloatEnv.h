@@ -4,8 +4,8 @@
 // Invalid operation, division by zero and overflow are errors. They are not
 // trapped by the hardware (a trap arrives at a later x87 instruction, possibly
 // inside a library); instead every step whose failure the user can see runs
-// through one of the checked helpers below, which clear the status flags,
-// perform the step and raise EInvalidOp, EZeroDivide or EOverflow before the
+// through one of the checked helpers below, which clear any pending error
+// flag, perform the step and raise EInvalidOp, EZeroDivide or EOverflow before the
 // result reaches the caller. Underflow, denormal operands and inexact results
 // stay silent.
 #pragma once
@@ -67,6 +67,13 @@ inline void Pin(T& value) {
   }
 }
 
+// Before a checked step: clears the flags only when an error flag is
+// pending. The inexact flag stays set, because raising it anew after a clear
+// costs some processors tens of nanoseconds per step.
+inline void ClearErrorFlags() {
+  if (ReadStatus() & kErrorFlags) ClearStatus();
+}
+
 [[noreturn]] void RaiseFromStatus(std::uint16_t status);
 
 inline void CheckStatus() {
@@ -77,7 +84,7 @@ inline void CheckStatus() {
 }  // namespace detail
 
 inline long double CheckedAdd(long double a, long double b) {
-  detail::ClearStatus();
+  detail::ClearErrorFlags();
   detail::Pin(a);
   detail::Pin(b);
   long double r = a + b;
@@ -87,7 +94,7 @@ inline long double CheckedAdd(long double a, long double b) {
 }
 
 inline long double CheckedSub(long double a, long double b) {
-  detail::ClearStatus();
+  detail::ClearErrorFlags();
   detail::Pin(a);
   detail::Pin(b);
   long double r = a - b;
@@ -97,7 +104,7 @@ inline long double CheckedSub(long double a, long double b) {
 }
 
 inline long double CheckedMul(long double a, long double b) {
-  detail::ClearStatus();
+  detail::ClearErrorFlags();
   detail::Pin(a);
   detail::Pin(b);
   long double r = a * b;
@@ -107,7 +114,7 @@ inline long double CheckedMul(long double a, long double b) {
 }
 
 inline long double CheckedDiv(long double a, long double b) {
-  detail::ClearStatus();
+  detail::ClearErrorFlags();
   detail::Pin(a);
   detail::Pin(b);
   long double r = a / b;
@@ -119,7 +126,7 @@ inline long double CheckedDiv(long double a, long double b) {
 // Rounds to double; beyond the double range raises EOverflow, below it gives a
 // denormal or zero silently.
 inline double ToDoubleChecked(long double x) {
-  detail::ClearStatus();
+  detail::ClearErrorFlags();
   detail::Pin(x);
   double d = static_cast<double>(x);
   detail::Pin(d);

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tablor {
@@ -47,7 +48,8 @@ class NumberText {
 
   void Append(char c) { data_[size_++] = c; }
   void Append(std::string_view s) {
-    for (char c : s) Append(c);
+    std::memcpy(data_ + size_, s.data(), s.size());
+    size_ += s.size();
   }
 
  private:

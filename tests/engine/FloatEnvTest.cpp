@@ -99,10 +99,13 @@ TEST_F(FloatEnvTest, ParseNumberLeavesNoFlagAndRestoresTheCallersWord) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(ControlWord(), 0x027F & 0x1F3F);
   }
+  // A scale beyond one exact table entry takes the x87 path.
+  const long double expected = ParseNumber("3e-31");
   LoadWord(0x027F);
-  const long double tenth = ParseNumber("0.1");
+  const long double parsed = ParseNumber("3e-31");
   ResetFloatingPoint();
-  EXPECT_EQ(test::BitsOf(tenth), test::BitsOf(0.1L));  // rounded to 64 bits, not 53
+  EXPECT_EQ(test::BitsOf(parsed), test::BitsOf(expected));  // rounded to 64 bits, not 53
+  EXPECT_NE(test::BitsOf(parsed).significand & 0x7FF, 0u);
 }
 
 }  // namespace
