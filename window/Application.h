@@ -67,6 +67,7 @@ class TApplication : public QApplication {
   // SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in a terminal) end
   // the program like closing its window: the loop quits and the exit code is 0.
   void quitOnTerminationSignals();
+  void useFormFontFamily();
 
   QString title_;
   int unguarded_ = 0;
