@@ -83,44 +83,36 @@ inline void CheckStatus() {
 
 }  // namespace detail
 
-inline long double CheckedAdd(long double a, long double b) {
-  detail::ClearErrorFlags();
-  detail::Pin(a);
-  detail::Pin(b);
-  long double r = a + b;
-  detail::Pin(r);
-  detail::CheckStatus();
+namespace detail {
+
+// One extended step, pinned between its flag clear and its flag test.
+template <typename Step>
+inline long double Checked(long double a, long double b, Step step) {
+  ClearErrorFlags();
+  Pin(a);
+  Pin(b);
+  long double r = step(a, b);
+  Pin(r);
+  CheckStatus();
   return r;
+}
+
+}  // namespace detail
+
+inline long double CheckedAdd(long double a, long double b) {
+  return detail::Checked(a, b, [](long double x, long double y) { return x + y; });
 }
 
 inline long double CheckedSub(long double a, long double b) {
-  detail::ClearErrorFlags();
-  detail::Pin(a);
-  detail::Pin(b);
-  long double r = a - b;
-  detail::Pin(r);
-  detail::CheckStatus();
-  return r;
+  return detail::Checked(a, b, [](long double x, long double y) { return x - y; });
 }
 
 inline long double CheckedMul(long double a, long double b) {
-  detail::ClearErrorFlags();
-  detail::Pin(a);
-  detail::Pin(b);
-  long double r = a * b;
-  detail::Pin(r);
-  detail::CheckStatus();
-  return r;
+  return detail::Checked(a, b, [](long double x, long double y) { return x * y; });
 }
 
 inline long double CheckedDiv(long double a, long double b) {
-  detail::ClearErrorFlags();
-  detail::Pin(a);
-  detail::Pin(b);
-  long double r = a / b;
-  detail::Pin(r);
-  detail::CheckStatus();
-  return r;
+  return detail::Checked(a, b, [](long double x, long double y) { return x / y; });
 }
 
 // Rounds to double; beyond the double range raises EOverflow, below it gives a
