@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -114,7 +115,13 @@ void TStringGrid::copyBlock() const {
     for (int c = area.left(); c <= area.right(); ++c) cells.append(cell(c, r));
     rows.append(cells);
   }
-  QGuiApplication::clipboard()->setText(JoinCells(rows));
+  auto* data = new QMimeData;
+  data->setText(JoinCells(rows));
+  // Beside the text, not instead of it: a spreadsheet takes SYLK first and
+  // pastes numbers without its import dialog. No HTML, which it would prefer.
+  const QByteArray sylk = SylkCells(rows);
+  if (!sylk.isEmpty()) data->setData(QString::fromLatin1(kSylkMimeType), sylk);
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TStringGrid::pasteBlock() {
@@ -233,6 +240,14 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
   if (editor != nullptr && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsPlainEnter(key) && ClickDefaultButton(editor->window())) return true;
+    // A block pasted into one cell would hold tabs and line breaks; it goes
+    // into the grid from this cell on instead, the editor closed as it stands.
+    if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      grid_->pasteBlock();
+      return true;
+    }
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);

@@ -1,6 +1,11 @@
 #include "window/GridText.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "engine/Errors.h"
+#include "engine/NumberText.h"
 
 namespace tablor {
 
@@ -40,6 +45,59 @@ CellBlock SplitCells(QStringView text, int maxRows, int maxCols) {
     if (pos < text.size()) pos += text.sliced(pos).startsWith(u"\r\n") ? 2 : 1;
   }
   return rows;
+}
+
+bool IsBlockText(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; });
+}
+
+namespace {
+
+// The SYLK value of a number cell, or empty when the cell is to go as text.
+QByteArray SylkNumber(const QString& text) {
+  const QString trimmed = [&] {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ') ++from;
+    while (to > from && text[to - 1] == u' ') --to;
+    return text.sliced(from, to - from);
+  }();
+  long double value;
+  try {
+    value = ParseNumber(trimmed.toStdString());
+  } catch (const EConvertError&) {
+    return {};  // not a number: a text cell
+  }
+  const long double magnitude = std::fabs(value);
+  if (magnitude > DBL_MAX || (magnitude != 0 && magnitude < DBL_TRUE_MIN)) return {};
+  const char32_t separator = DecimalSeparator();
+  return QString(trimmed).replace(QString::fromUcs4(&separator, 1), QStringLiteral(".")).toLatin1();
+}
+
+bool IsPrintableAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
+}
+
+}  // namespace
+
+QByteArray SylkCells(const CellBlock& rows) {
+  QByteArray out("ID;PTablor\r\n");
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    for (qsizetype c = 0; c < rows[r].size(); ++c) {
+      const QString& text = rows[r][c];
+      out += "C;X" + QByteArray::number(c + 1) + ";Y" + QByteArray::number(r + 1) + ";K";
+      const QByteArray number = text.isEmpty() ? QByteArray() : SylkNumber(text);
+      if (!number.isEmpty()) {
+        out += number;
+      } else {
+        if (!IsPrintableAscii(text)) return {};
+        out += '"' + text.toLatin1().replace(";", ";;") + '"';
+      }
+      out += "\r\n";
+    }
+  }
+  out += "E\r\n";
+  return out;
 }
 
 }  // namespace tablor

@@ -1,6 +1,7 @@
 // Block copy and paste on the cell grids, through real key events and the
 // application's clipboard, and the block text the two exchange.
 #include <QClipboard>
+#include <QMimeData>
 
 #include "tests/window/WindowTest.h"
 #include "window/GridText.h"
@@ -112,11 +113,21 @@ class ClipboardTest : public FormFixture {
 
   // Only what fits is read: a text far beyond any grid is cut to the grid
   // and each cell to what an editor holds.
+  // So also with an editor open.
+  void pasteHugeText_data() {
+    QTest::addColumn<bool>("editorOpen");
+    QTest::newRow("grid") << false;
+    QTest::newRow("editor open") << true;
+  }
+
   void pasteHugeText() {
+    QFETCH(bool, editorOpen);
     const QString longCell(1'000'000, u'9');
     Clipboard()->setText(longCell + u'\t' + longCell + QStringLiteral("\n1\n").repeated(200'000));
     ClickCell(F().A1, 0, 0);
+    if (editorOpen) Key(Qt::Key_Return);
     Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), F().A1);
     QCOMPARE(F().A1->cell(0, 0), QString(kMaxCellText, u'9'));
     QCOMPARE(F().A1->cell(1, 0), QString(kMaxCellText, u'9'));
     QCOMPARE(F().A1->cell(0, 1), QStringLiteral("1"));
@@ -137,18 +148,134 @@ class ClipboardTest : public FormFixture {
     }
   }
 
-  // The open editor pastes into its one cell, as any line edit does.
+  // With an editor open, a block goes into the grid from the edited cell and
+  // closes the editor; a text without tab or line break goes into the editor
+  // at the cursor, and from there into the cell at once.
+  void pasteWithEditorOpen_data() {
+    QTest::addColumn<QString>("typed");  // into cell (1, 0), opening its editor
+    QTest::addColumn<int>("left");       // Left presses before the paste
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");        // with Ctrl, or Shift for Insert
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<bool>("editorOpen");
+    const int v = Qt::Key_V;
+    const int ins = Qt::Key_Insert;
+    QTest::newRow("block with tabs, clipped") << "5" << 0 << "7\t8\n9\t1\n" << v << "0|7 / 0|9" << false;
+    QTest::newRow("column, Shift+Insert") << "5" << 0 << "7\r\n8" << ins << "0|7 / 0|8" << false;
+    QTest::newRow("CR alone is a break") << "5" << 0 << "7\r8" << v << "0|7 / 0|8" << false;
+    QTest::newRow("one cell with a final break") << "5" << 0 << "-2,5\n" << v << "0|-2,5 / 0|0" << false;
+    QTest::newRow("lone break empties the cell") << "5" << 0 << "\n" << v << "0| / 0|0" << false;
+    QTest::newRow("one-cell text at the cursor") << "19" << 1 << "42" << v << "0|1429 / 0|0" << true;
+    QTest::newRow("one-cell text, Shift+Insert") << "5" << 0 << " -3;x" << ins << "0|5 -3;x / 0|0" << true;
+  }
+
   void pasteWithEditorOpen() {
-    Clipboard()->setText(QStringLiteral("7\t8"));
-    ClickCell(F().A1, 0, 0);
-    Key(Qt::Key_Return);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QFETCH(QString, typed);
+    QFETCH(int, left);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, cells);
+    QFETCH(bool, editorOpen);
+    Clipboard()->setText(text);
+    ClickCell(F().A1, 1, 0);
+    Type(typed);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
+    QCOMPARE(F().A1->cell(1, 0), typed);
+    for (int i = 0; i < left; ++i) Key(Qt::Key_Left);
+    Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+    QCOMPARE(Cells(F().A1), cells);
+    if (editorOpen) {
+      QCOMPARE(QApplication::focusWidget(), editor);
+      QCOMPARE(editor->text(), F().A1->cell(1, 0));
+    } else {
+      QCOMPARE(QApplication::focusWidget(), F().A1);
+      QTRY_VERIFY(editor.isNull());
+      QCOMPARE(F().A1->currentColumn(), 1);
+      QCOMPARE(F().A1->currentRow(), 0);
+      // The grid goes on as before: typing opens a fresh editor.
+      Type(QStringLiteral("3"));
+      QCOMPARE(F().A1->cell(1, 0), QStringLiteral("3"));
+    }
+    QCOMPARE(Cells(F().A2), QStringLiteral("0|0 / 0|0"));
+  }
+
+  // The SYLK form of a one-cell block: the value of its C record, or "-"
+  // where the block has no SYLK form.
+  void sylkCells_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("comma negative") << "," << "-1,5" << QByteArray("-1.5");
+    QTest::newRow("comma exponent") << "," << "1,5E-20" << QByteArray("1.5E-20");
+    QTest::newRow("point fraction") << "." << "0.25" << QByteArray("0.25");
+    QTest::newRow("odd separator") << "?" << "-2?5e3" << QByteArray("-2.5e3");
+    QTest::newRow("written as typed, blanks trimmed") << "," << "  +,5e " << QByteArray("+.5e");
+    QTest::newRow("point text in a comma locale") << "," << "0.5" << QByteArray("\"0.5\"");
+    QTest::newRow("comma text in a point locale") << "." << "0,5" << QByteArray("\"0,5\"");
+    QTest::newRow("beyond double: text") << "," << "2,5E308" << QByteArray("\"2,5E308\"");
+    QTest::newRow("zero in double: text") << "." << "1E-400" << QByteArray("\"1E-400\"");
+    QTest::newRow("denormal double: number") << "." << "1E-310" << QByteArray("1E-310");
+    QTest::newRow("zero") << "." << "-0" << QByteArray("-0");
+    QTest::newRow("semicolons doubled") << "." << "a;b;" << QByteArray("\"a;;b;;\"");
+    QTest::newRow("quotes as they are") << "." << "\"q\";\"" << QByteArray("\"\"q\";;\"\"");
+    QTest::newRow("formula-like text") << "." << "=1+1" << QByteArray("\"=1+1\"");
+    QTest::newRow("blanks only") << "." << "  " << QByteArray("\"  \"");
+    QTest::newRow("empty") << "." << "" << QByteArray("\"\"");
+    QTest::newRow("Cyrillic: no SYLK") << "," << QStringLiteral("ответ") << QByteArray("-");
+    QTest::newRow("Latin-1: no SYLK") << "," << QStringLiteral("caf\u00e9") << QByteArray("-");
+    QTest::newRow("control character: no SYLK") << "." << "a\x1b:" << QByteArray("-");
+  }
+
+  void sylkCells() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, value);
+    const char32_t before = DecimalSeparator();
+    SetDecimalSeparator(separator.at(0).unicode());
+    const QByteArray sylk = SylkCells({{text}});
+    SetDecimalSeparator(before);
+    QCOMPARE(sylk, value == "-" ? QByteArray() : "ID;PTablor\r\nC;X1;Y1;K" + value + "\r\nE\r\n");
+  }
+
+  void sylkCellsOrder() {
+    QCOMPARE(SylkCells({{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, {QStringLiteral("4")}}),
+             QByteArray("ID;PTablor\r\nC;X1;Y1;K1\r\nC;X2;Y1;K2\r\nC;X3;Y1;K3\r\nC;X1;Y2;K4\r\nE\r\n"));
+    QCOMPARE(SylkCells({}), QByteArray("ID;PTablor\r\nE\r\n"));
+  }
+
+  // Through the real keys: the copy offers exactly the text and SYLK, and the
+  // SYLK bytes are the same in either locale.
+  void copyOffersSylk() {
+    ClickUp(F().UpDown1);
+    Fill(F().A1, Local(QStringLiteral("-1.5 1.5E-20 0.25 / x;\"y ~ 1e")));
+    Fill(F().A1, QStringLiteral("/ / 0,5 0.5 2"));  // both notations in either locale
+    ClickCell(F().A1, 0, 0);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = Clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->formats(), (QStringList{QStringLiteral("text/plain"), QString::fromLatin1(kSylkMimeType)}));
+    QCOMPARE(data->text(), Local(QStringLiteral("-1.5\t1.5E-20\t0.25\nx;\"y\t\t1e\n")) + QStringLiteral("0,5\t0.5\t2"));
+    // "0,5" and "0.5": one of them is a number, the other a text.
+    const QByteArray row3 = DecimalSeparator() == U','
+                                ? "C;X1;Y3;K0.5\r\nC;X2;Y3;K\"0.5\"\r\n"
+                                : "C;X1;Y3;K\"0,5\"\r\nC;X2;Y3;K0.5\r\n";
+    QCOMPARE(data->data(QString::fromLatin1(kSylkMimeType)),
+             "ID;PTablor\r\n"
+             "C;X1;Y1;K-1.5\r\nC;X2;Y1;K1.5E-20\r\nC;X3;Y1;K0.25\r\n"
+             "C;X1;Y2;K\"x;;\"y\"\r\nC;X2;Y2;K\"\"\r\nC;X3;Y2;K1e\r\n" +
+                 row3 + "C;X3;Y3;K2\r\nE\r\n");
+  }
+
+  // A text no SYLK reader would read back as typed goes as text alone.
+  void copyWithoutSylk() {
+    Clipboard()->setText(QStringLiteral("ответ\t1"));
+    ClickCell(F().A1, 0, 0);
     Key(Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(editor->text().startsWith(u'7'));
-    QCOMPARE(F().A1->cell(0, 0), editor->text());  // stored at once
-    QCOMPARE(Cells(F().A1).section(u'|', 1), QStringLiteral("0 / 0|0"));
-    QCOMPARE(QApplication::focusWidget(), editor);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(Clipboard()->text(), QStringLiteral("ответ"));
   }
 
   void copy_data() {
