@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libmpfr-dev libgmp-dev
-  xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
+  xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
   libx11-dev libxdamage-dev
   desktop-file-utils appstream dpkg-dev file
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
