@@ -54,12 +54,13 @@ inline constexpr char kSylkMimeType[] = "application/x-openoffice-sylk;windows_f
 //   the end of the record).
 // - A number beyond the double range, or one that would read as zero there,
 //   is written as text, so that no reader turns it into INF or 0.
-// - An empty cell is an empty text, K"": the reader then clears the cell it
-//   lands on, as pasting the same block as text does, instead of keeping
+// - An empty cell is an empty text, K"", so that the block lands whole: the
+//   reader clears the cell it lands on, where a missing record would leave
 //   what was there.
-// Readers take SYLK in a single-byte code page that depends on their
-// locale, so a block with a text outside printable ASCII has no SYLK form:
-// the result is empty and only the text form should be offered.
+// A reader decodes SYLK in its own locale's encoding (Calc: UTF-8 in a UTF-8
+// locale, else a single-byte code page), so only ASCII is read back the same
+// everywhere: a block with a text outside printable ASCII has no SYLK form,
+// the result is empty, and only the text form is to be offered.
 //   {{"-1,5", "1,5E-20"}, {"a;\"b", ""}}  (comma)  ->
 //   ID;PTablor / C;X1;Y1;K-1.5 / C;X2;Y1;K1.5E-20 / C;X1;Y2;K"a;;"b" /
 //   C;X2;Y2;K"" / E            (each record followed by CRLF)
