@@ -46,10 +46,10 @@ bool ClickDefaultButton(QWidget* window);
 // With no editor open, Ctrl+C or Ctrl+Insert copies the selected range, or
 // else the current cell, to the clipboard as block text (GridText.h); Ctrl+V
 // or Shift+Insert pastes block text into an input grid from the current cell
-// on, leaving out what falls outside the grid. The copy offers the block as
-// SYLK too, for spreadsheets. With an editor open, a paste of block text
-// closes the editor and pastes the block from its cell; any other text goes
-// into the editor at the cursor. For screen readers the hidden header sections are labelled
+// on, leaving out what falls outside the grid. The copy offers SYLK too, for
+// spreadsheets. An open editor takes a pasted text at its cursor, unless the
+// text has a tab or a line break: then it closes and the block is pasted from
+// its cell. For screen readers the hidden header sections are labelled
 // "Столбец n" and "Строка n", so a cell is announced with its position.
 class TStringGrid : public QTableWidget {
   Q_OBJECT
