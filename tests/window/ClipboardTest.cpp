@@ -69,6 +69,11 @@ class ClipboardTest : public FormFixture {
     QCOMPARE(JoinCells({{QStringLiteral("1,5"), QStringLiteral(" 2 ")}, {QString(), QStringLiteral("x")}}),
              QStringLiteral("1,5\t 2 \n\tx"));
     QCOMPARE(JoinCells({}), QString());
+    // A last row of one empty cell survives the way back through SplitCells.
+    const CellBlock emptyLast{{QStringLiteral("1")}, {QString()}};
+    QCOMPARE(JoinCells(emptyLast), QStringLiteral("1\n\n"));
+    QCOMPARE(SplitCells(JoinCells(emptyLast), 4, 4), emptyLast);
+    QCOMPARE(SplitCells(JoinCells({{QString()}}), 4, 4), (CellBlock{{QString()}}));
   }
 
   void paste_data() {
