@@ -6,7 +6,6 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ void ShowEscapedError(std::exception_ptr error) noexcept {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ResetFloatingPoint();
   SetDecimalSeparator(SystemDecimalSeparator());
-  title_ = TitleFromExecutable(applicationFilePath());
+  SetBoxTitle(TitleFromExecutable(applicationFilePath()));
   useFormFontFamily();
   setWindowIcon(ApplicationIcon());
   quitOnTerminationSignals();
@@ -69,7 +68,9 @@ void TApplication::useFormFontFamily() {
 
 namespace {
 
-// A signal handler may only write to a descriptor; the loop reads the other end.
+// A signal handler may only write to a descriptor; the loop reads the other
+// end. Both ends are non-blocking: a burst of signals that fills the socket
+// loses only bytes that would say the same thing.
 int g_signalSockets[2] = {-1, -1};
 
 void OnTerminationSignal(int) {
@@ -80,11 +81,14 @@ void OnTerminationSignal(int) {
 }  // namespace
 
 void TApplication::quitOnTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSockets) != 0) {
+    return;
+  }
   auto* notifier = new QSocketNotifier(g_signalSockets[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, [] {
-    char byte;
-    [[maybe_unused]] const ssize_t read = ::read(g_signalSockets[0], &byte, 1);
+    char bytes[64];
+    while (::read(g_signalSockets[0], bytes, sizeof bytes) > 0) {
+    }
     QCoreApplication::quit();
   });
   struct sigaction action {};
@@ -94,10 +98,7 @@ void TApplication::quitOnTerminationSignals() {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-QString TApplication::title() {
-  if (auto* app = qobject_cast<TApplication*>(QCoreApplication::instance())) return app->title_;
-  return TitleFromExecutable(QCoreApplication::applicationFilePath());
-}
+QString TApplication::title() { return BoxTitle(); }
 
 int TApplication::unguardedExceptions() {
   auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
@@ -106,18 +107,10 @@ int TApplication::unguardedExceptions() {
 
 int TApplication::runGuarded(const std::function<void()>& start) noexcept {
   try {
-    try {
-      start();
-      return 0;
-    } catch (const Exception& e) {
-      ResetFloatingPoint();
-      ShowErrorBox(e);
-    } catch (...) {
-      ResetFloatingPoint();
-      ShowErrorBox(Exception(std::string()));
-    }
+    start();
+    return 0;
   } catch (...) {
-    // The box could not be shown either.
+    ShowEscapedError(std::current_exception());
   }
   return 1;
 }

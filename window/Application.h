@@ -19,6 +19,7 @@ namespace tablor {
 
 // The executable's file name cut at its first ".", every character after the
 // first in lower case: "/usr/bin/tablor" -> "tablor", "CALC.V2.EXE" -> "Calc".
+// It captions every box the program shows.
 QString TitleFromExecutable(const QString& path);
 
 // The first character of the system locale's decimal separator, "." if the
@@ -69,7 +70,6 @@ class TApplication : public QApplication {
   void quitOnTerminationSignals();
   void useFormFontFamily();
 
-  QString title_;
   int unguarded_ = 0;
 };
 

@@ -36,7 +36,7 @@ bool ClickDefaultButton(QWidget* window) {
 
 namespace {
 
-// Qt draws a grid line inside its section, the original widths exclude it.
+// Qt draws a grid line inside its section; the form's cell widths exclude it.
 constexpr int kGridLine = 1;
 
 bool IsTypingKey(const QKeyEvent* event) {
@@ -148,7 +148,7 @@ void TStringGrid::setCell(int col, int row, const QString& text) {
   }
 }
 
-// Like the original grid, there is always a current cell to type into.
+// There is always a current cell to type into, so typing never goes nowhere.
 void TStringGrid::keepCurrentCell() {
   if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > 0) {
     setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
@@ -292,16 +292,9 @@ void TUpDown::setPosition(int position) {
   showPosition();
 }
 
-void TUpDown::setAssociate(const QString& name) {
-  associateName_ = name;
-  bind();
-}
-
-void TUpDown::bind() {
+void TUpDown::setAssociate(QLineEdit* box) {
   if (associate_ != nullptr) associate_->removeEventFilter(this);
-  associate_ = nullptr;
-  if (parentWidget() == nullptr || associateName_.isEmpty()) return;
-  associate_ = parentWidget()->findChild<QLineEdit*>(associateName_, Qt::FindDirectChildrenOnly);
+  associate_ = box;
   if (associate_ == nullptr) return;
   associate_->installEventFilter(this);
   showPosition();

@@ -112,8 +112,8 @@ class CellEditorDelegate : public QStyledItemDelegate {
   TStringGrid* grid_;
 };
 
-// Order spinner, wraps two arrow QToolButtons and binds a read-only QLineEdit
-// (its `associate`, named by object name among its siblings). A step asks for
+// Order spinner, wraps two arrow QToolButtons and drives a read-only
+// QLineEdit, its `associate`, which the form binds explicitly. A step asks for
 // position ± 1; beyond min..max nothing happens; otherwise the box shows the
 // new position first and then Click is emitted. Up and Down in the box step
 // it too.
@@ -123,7 +123,6 @@ class TUpDown : public QWidget {
   Q_PROPERTY(int max READ max WRITE setMax)
   Q_PROPERTY(int position READ position WRITE setPosition)
   Q_PROPERTY(bool wrap READ wrap WRITE setWrap)
-  Q_PROPERTY(QString associate READ associate WRITE setAssociate)
 
  public:
   explicit TUpDown(QWidget* parent = nullptr);
@@ -132,12 +131,12 @@ class TUpDown : public QWidget {
   int max() const { return max_; }
   int position() const { return position_; }
   bool wrap() const { return wrap_; }
-  QString associate() const { return associateName_; }
+  QLineEdit* associate() const { return associate_; }
   void setMin(int min) { min_ = min; }
   void setMax(int max) { max_ = max; }
   void setPosition(int position);
   void setWrap(bool wrap) { wrap_ = wrap; }
-  void setAssociate(const QString& name);
+  void setAssociate(QLineEdit* box);
 
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
@@ -151,13 +150,11 @@ class TUpDown : public QWidget {
 
  private:
   void step(int delta);
-  void bind();
   void showPosition();
 
   QToolButton* up_;
   QToolButton* down_;
   QPointer<QLineEdit> associate_;
-  QString associateName_;
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;

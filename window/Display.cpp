@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "window/Application.h"
 
 namespace tablor {
 
@@ -18,6 +17,8 @@ QString ErrorBoxText(const QString& message) {
 }
 
 namespace {
+
+QString g_boxTitle;
 
 // While a box is open all windows are disabled; afterwards the window that
 // was active gets the activation and its focus back.
@@ -33,9 +34,12 @@ void ExecModal(QDialog& dialog) {
 
 }  // namespace
 
+QString BoxTitle() { return g_boxTitle; }
+void SetBoxTitle(const QString& title) { g_boxTitle = title; }
+
 void ShowErrorBox(const Exception& error) {
   QMessageBox box;
-  box.setWindowTitle(TApplication::title());
+  box.setWindowTitle(BoxTitle());
   box.setIcon(QMessageBox::Critical);
   box.setTextFormat(Qt::PlainText);
   box.setText(ErrorBoxText(QString::fromStdString(error.Message())));
@@ -76,7 +80,7 @@ InfoDialog::InfoDialog(const QString& text)
                            Qt::MSWindowsFixedSizeDialogHint),
       label_(new QLabel(this)),
       button_(new QPushButton(QStringLiteral("OK"), this)) {
-  setWindowTitle(TApplication::title());
+  setWindowTitle(BoxTitle());
   setFont(QApplication::font("QMessageBox"));
   setObjectName(QStringLiteral("InfoDialog"));
 

@@ -14,6 +14,11 @@ class QPushButton;
 
 namespace tablor {
 
+// The caption of every box and dialog below; the application object sets it
+// from the executable's name at start-up.
+QString BoxTitle();
+void SetBoxTitle(const QString& title);
+
 // The message with a closing point, unless it is empty or already ends in a
 // character at or below the point's code: '.', '!', ')', '\'', ',', '-',
 // a blank or a control character.

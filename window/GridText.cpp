@@ -1,3 +1,5 @@
+// Block text of grid cells: splitting clipboard text into rows and cells,
+// and joining cells back into it.
 #include "window/GridText.h"
 
 #include <algorithm>
@@ -13,7 +15,10 @@ QString JoinCells(const CellBlock& rows) {
   QStringList lines;
   lines.reserve(rows.size());
   for (const QStringList& cells : rows) lines.append(cells.join(u'\t'));
-  return lines.join(u'\n');
+  QString text = lines.join(u'\n');
+  // A last row of one empty cell would otherwise leave no trace at the end.
+  if (!rows.isEmpty() && rows.back() == QStringList{QString()}) text += u'\n';
+  return text;
 }
 
 namespace {

@@ -20,8 +20,10 @@ using CellBlock = QList<QStringList>;
 inline constexpr qsizetype kMaxCellText = 32767;
 
 // The rows joined by line feeds and each row's cells by tabs, every text as
-// it is; no line break after the last row.
+// it is; no line break after the last row, unless that row is one empty cell,
+// so that SplitCells gives back exactly these rows.
 //   {{"1,5", "2"}, {"3", ""}}  ->  "1,5\t2\n3\t"
+//   {{"1"}, {""}}              ->  "1\n\n"
 QString JoinCells(const CellBlock& rows);
 
 // The block `text` holds, cut to at most `maxRows` rows of at most `maxCols`

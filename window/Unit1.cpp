@@ -56,8 +56,18 @@ void Resize(std::initializer_list<TStringGrid*> grids, int n) {
 
 }  // namespace
 
+void RequireBoundSpinners(const QWidget& form) {
+  for (const TUpDown* spinner : form.findChildren<TUpDown*>()) {
+    if (spinner->associate() == nullptr) {
+      throw Exception("The order spinner " + spinner->objectName().toStdString() +
+                      " has no order box");
+    }
+  }
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
   loadForm();
+  bindSpinners();
   placeWindow();
   bindEvents();
   Dispatch([this] { FormCreate(this); });
@@ -98,6 +108,14 @@ void TForm1::loadForm() {
 
   StatusBar1->setPanelText(WithMakerDetails(StatusBar1->panelText()));
   RichEdit1->setPlainText(WithMakerDetails(RichEdit1->toPlainText()));
+}
+
+// Each spinner drives its page's order box.
+void TForm1::bindSpinners() {
+  UpDown1->setAssociate(Edit2);
+  UpDown2->setAssociate(Edit3);
+  UpDown3->setAssociate(Edit4);
+  RequireBoundSpinners(*this);
 }
 
 // The designed place and client size; the menu bar's height is the style's.

@@ -15,6 +15,11 @@ class TForm1;
 
 namespace tablor {
 
+// Throws an Exception naming the first order spinner in `form` that has no
+// order box bound, so a form that lost a binding fails at start-up instead
+// of stepping nothing.
+void RequireBoundSpinners(const QWidget& form);
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -69,6 +74,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void loadForm();
+  void bindSpinners();
   void placeWindow();
   void bindEvents();
 

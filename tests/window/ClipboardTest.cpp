@@ -26,10 +26,11 @@ class ClipboardTest : public FormFixture {
   QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
   // Selects the block from one cell to another as the mouse does.
-  void SelectCells(TStringGrid* grid, int col0, int row0, int col1, int row1) {
-    ClickCell(grid, col0, row0);
+  [[nodiscard]] bool SelectCells(TStringGrid* grid, int col0, int row0, int col1, int row1) {
+    TABLOR_CHECK(ClickCell(grid, col0, row0));
     const QRect last = grid->visualRect(grid->model()->index(row1, col1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, last.center());
+    return true;
   }
 
  private slots:
@@ -69,6 +70,11 @@ class ClipboardTest : public FormFixture {
     QCOMPARE(JoinCells({{QStringLiteral("1,5"), QStringLiteral(" 2 ")}, {QString(), QStringLiteral("x")}}),
              QStringLiteral("1,5\t 2 \n\tx"));
     QCOMPARE(JoinCells({}), QString());
+    // A last row of one empty cell survives the way back through SplitCells.
+    const CellBlock emptyLast{{QStringLiteral("1")}, {QString()}};
+    QCOMPARE(JoinCells(emptyLast), QStringLiteral("1\n\n"));
+    QCOMPARE(SplitCells(JoinCells(emptyLast), 4, 4), emptyLast);
+    QCOMPARE(SplitCells(JoinCells({{QString()}}), 4, 4), (CellBlock{{QString()}}));
   }
 
   void paste_data() {
@@ -101,10 +107,10 @@ class ClipboardTest : public FormFixture {
     QFETCH(QString, text);
     QFETCH(int, key);
     QFETCH(QString, cells);
-    ClickUp(F().UpDown1, order - 2);
+    QVERIFY(ClickUp(F().UpDown1, order - 2));
     Clipboard()->setText(text);
-    ClickCell(F().A1, col, row);
-    Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+    QVERIFY(ClickCell(F().A1, col, row));
+    QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
     QCOMPARE(Cells(F().A1), cells);
     QCOMPARE(QApplication::focusWidget(), F().A1);  // no editor opened
     QCOMPARE(F().Edit2->text(), QString::number(order));
@@ -124,9 +130,9 @@ class ClipboardTest : public FormFixture {
     QFETCH(bool, editorOpen);
     const QString longCell(1'000'000, u'9');
     Clipboard()->setText(longCell + u'\t' + longCell + QStringLiteral("\n1\n").repeated(200'000));
-    ClickCell(F().A1, 0, 0);
-    if (editorOpen) Key(Qt::Key_Return);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    if (editorOpen) QVERIFY(Key(Qt::Key_Return));
+    QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(QApplication::focusWidget(), F().A1);
     QCOMPARE(F().A1->cell(0, 0), QString(kMaxCellText, u'9'));
     QCOMPARE(F().A1->cell(1, 0), QString(kMaxCellText, u'9'));
@@ -138,11 +144,11 @@ class ClipboardTest : public FormFixture {
   void pasteIntoResultGridDoesNothing() {
     for (int key : {int(Qt::Key_V), int(Qt::Key_Insert)}) {
       for (TStringGrid* grid : {F().A3, F().M2}) {
-        ShowPage(grid == F().A3 ? 0 : 2);
+        QVERIFY(ShowPage(grid == F().A3 ? 0 : 2));
         Clipboard()->setText(QStringLiteral("1\t2\n3\t4"));
-        ClickCell(grid, 0, 0);
+        QVERIFY(ClickCell(grid, 0, 0));
         QCOMPARE(QApplication::focusWidget(), grid);
-        Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+        QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
         QCOMPARE(Cells(grid), QStringLiteral("0|0 / 0|0"));
       }
     }
@@ -177,13 +183,13 @@ class ClipboardTest : public FormFixture {
     QFETCH(QString, cells);
     QFETCH(bool, editorOpen);
     Clipboard()->setText(text);
-    ClickCell(F().A1, 1, 0);
-    Type(typed);
+    QVERIFY(ClickCell(F().A1, 1, 0));
+    QVERIFY(Type(typed));
     QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
     QCOMPARE(F().A1->cell(1, 0), typed);
-    for (int i = 0; i < left; ++i) Key(Qt::Key_Left);
-    Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier);
+    for (int i = 0; i < left; ++i) QVERIFY(Key(Qt::Key_Left));
+    QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
     QCOMPARE(Cells(F().A1), cells);
     if (editorOpen) {
       QCOMPARE(QApplication::focusWidget(), editor);
@@ -194,7 +200,7 @@ class ClipboardTest : public FormFixture {
       QCOMPARE(F().A1->currentColumn(), 1);
       QCOMPARE(F().A1->currentRow(), 0);
       // The grid goes on as before: typing opens a fresh editor.
-      Type(QStringLiteral("3"));
+      QVERIFY(Type(QStringLiteral("3")));
       QCOMPARE(F().A1->cell(1, 0), QStringLiteral("3"));
     }
     QCOMPARE(Cells(F().A2), QStringLiteral("0|0 / 0|0"));
@@ -247,12 +253,12 @@ class ClipboardTest : public FormFixture {
   // Through the real keys: the copy offers exactly the text and SYLK, and the
   // SYLK bytes are the same in either locale.
   void copyOffersSylk() {
-    ClickUp(F().UpDown1);
-    Fill(F().A1, Local(QStringLiteral("-1.5 1.5E-20 0.25 / x;\"y ~ 1e")));
-    Fill(F().A1, QStringLiteral("/ / 0,5 0.5 2"));  // both notations in either locale
-    ClickCell(F().A1, 0, 0);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(ClickUp(F().UpDown1));
+    QVERIFY(Fill(F().A1, Local(QStringLiteral("-1.5 1.5E-20 0.25 / x;\"y ~ 1e"))));
+    QVERIFY(Fill(F().A1, QStringLiteral("/ / 0,5 0.5 2")));  // both notations in either locale
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     const QMimeData* data = Clipboard()->mimeData();
     QVERIFY(data != nullptr);
     QCOMPARE(data->formats(), (QStringList{QStringLiteral("text/plain"), QString::fromLatin1(kSylkMimeType)}));
@@ -271,9 +277,9 @@ class ClipboardTest : public FormFixture {
   // A text no SYLK reader would read back as typed goes as text alone.
   void copyWithoutSylk() {
     Clipboard()->setText(QStringLiteral("ответ\t1"));
-    ClickCell(F().A1, 0, 0);
-    Key(Qt::Key_V, Qt::ControlModifier);
-    Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     QCOMPARE(Clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
     QCOMPARE(Clipboard()->text(), QStringLiteral("ответ"));
   }
@@ -295,44 +301,44 @@ class ClipboardTest : public FormFixture {
     QFETCH(QRect, cells);
     QFETCH(int, key);
     QFETCH(QString, text);
-    Fill(F().A1, Local(QStringLiteral("1.5 -2 / 0.25 1")));
-    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
-    Click(F().BitBtn1);
-    TypeIntoCell(F().A1, 1, 1, QStringLiteral("x"));
+    QVERIFY(Fill(F().A1, Local(QStringLiteral("1.5 -2 / 0.25 1"))));
+    QVERIFY(Fill(F().A2, QStringLiteral("1 1 / 1 1")));
+    QVERIFY(Click(F().BitBtn1));
+    QVERIFY(TypeIntoCell(F().A1, 1, 1, QStringLiteral("x")));
     TStringGrid* from = grid == 0 ? F().A1 : F().A3;
     const QString before = Cells(F().A1) + u'#' + Cells(F().A3);
     if (cells.width() * cells.height() == 1) {
-      ClickCell(from, cells.x(), cells.y());
+      QVERIFY(ClickCell(from, cells.x(), cells.y()));
     } else {
-      SelectCells(from, cells.left(), cells.top(), cells.right(), cells.bottom());
+      QVERIFY(SelectCells(from, cells.left(), cells.top(), cells.right(), cells.bottom()));
     }
     Clipboard()->clear();
-    Key(key, Qt::ControlModifier);
+    QVERIFY(Key(key, Qt::ControlModifier));
     QCOMPARE(Clipboard()->text(), Local(text));
     QCOMPARE(Cells(F().A1) + u'#' + Cells(F().A3), before);
   }
 
   // With nothing selected, the current cell is what is copied.
   void copyCurrentCellWithoutSelection() {
-    TypeIntoCell(F().A1, 1, 0, QStringLiteral("5"));
+    QVERIFY(TypeIntoCell(F().A1, 1, 0, QStringLiteral("5")));
     F().A1->clearSelection();
-    Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     QCOMPARE(Clipboard()->text(), QStringLiteral("5"));
   }
 
   // A result copied out and pasted into an input grid arrives as shown.
   void roundTripFromResultToInput() {
-    ClickUp(F().UpDown1, 1);
-    Fill(F().A1, Local(QStringLiteral("0.1 0.2 0.3 / 1e300 -4 5 / 1 2 3")));
-    Fill(F().A2, Local(QStringLiteral("0.7 1 0 / 1e10 0.3 0 / 0 0 1")));
-    Click(F().BitBtn3);
+    QVERIFY(ClickUp(F().UpDown1, 1));
+    QVERIFY(Fill(F().A1, Local(QStringLiteral("0.1 0.2 0.3 / 1e300 -4 5 / 1 2 3"))));
+    QVERIFY(Fill(F().A2, Local(QStringLiteral("0.7 1 0 / 1e10 0.3 0 / 0 0 1"))));
+    QVERIFY(Click(F().BitBtn3));
     const QString result = Cells(F().A3);
     QVERIFY(result.contains(DecimalSeparator() == U',' ? u',' : u'.'));
-    ClickCell(F().A3, 0, 0);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_C, Qt::ControlModifier);
-    ClickCell(F().A1, 0, 0);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(ClickCell(F().A3, 0, 0));
+    QVERIFY(Key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(Cells(F().A1), result);
     QCOMPARE(Cells(F().A3), result);
   }

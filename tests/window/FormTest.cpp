@@ -130,7 +130,7 @@ class FormTest : public FormFixture {
     F().PageControl1->setCurrentIndex(page);
     F().PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
     for (const QString& name : order) {
-      Key(Qt::Key_Tab);
+      QVERIFY(Key(Qt::Key_Tab));
       QCOMPARE(QApplication::focusWidget(), Named(name));
     }
   }
@@ -160,7 +160,7 @@ class FormTest : public FormFixture {
     const QList<QList<TStringGrid*>> grids{{F().A1, F().A2, F().A3}, {F().O}, {F().M1, F().M2}};
     TUpDown* spinner = spinners[page];
     QLineEdit* box = boxes[page];
-    ShowPage(page);
+    QVERIFY(ShowPage(page));
 
     // The box shows the new order before the event is raised.
     QStringList seen;
@@ -170,11 +170,11 @@ class FormTest : public FormFixture {
     for (const QChar step : steps) {
       for (TStringGrid* grid : grids[page]) grid->setCell(0, 0, QStringLiteral("7"));
       const int before = seen.size();
-      if (step == u'u') ClickUp(spinner);
-      if (step == u'd') ClickDown(spinner);
+      if (step == u'u') QVERIFY(ClickUp(spinner));
+      if (step == u'd') QVERIFY(ClickDown(spinner));
       if (step == u'U' || step == u'D') {
-        Click(box);
-        Key(step == u'U' ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(Click(box));
+        QVERIFY(Key(step == u'U' ? Qt::Key_Up : Qt::Key_Down));
       }
       const int next = position + (step.toLower() == u'u' ? 1 : -1);
       if (next >= 2 && next <= 4) {
@@ -200,56 +200,56 @@ class FormTest : public FormFixture {
   }
 
   void orderBoxTakesNoText() {
-    Click(F().Edit2);
-    Type(QStringLiteral("3x"));
-    Key(Qt::Key_Backspace);
+    QVERIFY(Click(F().Edit2));
+    QVERIFY(Type(QStringLiteral("3x")));
+    QVERIFY(Key(Qt::Key_Backspace));
     QGuiApplication::clipboard()->setText(QStringLiteral("4"));
-    Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(F().Edit2->text(), QStringLiteral("2"));
     QCOMPARE(F().A1->colCount(), 2);
   }
 
   void typingIntoGrids() {
     // Each key is in the cell at once, without Enter; letters are welcome.
-    ClickCell(F().A1, 1, 0);
-    Type(QStringLiteral("1"));
+    QVERIFY(ClickCell(F().A1, 1, 0));
+    QVERIFY(Type(QStringLiteral("1")));
     QVERIFY(EditorOpen(F().A1));
     QCOMPARE(F().A1->cell(1, 0), QStringLiteral("1"));
-    Type(QStringLiteral("2x"));
+    QVERIFY(Type(QStringLiteral("2x")));
     QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12x"));
-    Key(Qt::Key_Backspace);
+    QVERIFY(Key(Qt::Key_Backspace));
     QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12"));
-    Key(Qt::Key_Escape);
+    QVERIFY(Key(Qt::Key_Escape));
     QVERIFY(!EditorOpen(F().A1));
     QCOMPARE(F().A1->cell(1, 0), QStringLiteral("12"));
 
     // Backspace opens the editor over the whole text and empties it.
-    Key(Qt::Key_Backspace);
+    QVERIFY(Key(Qt::Key_Backspace));
     QVERIFY(EditorOpen(F().A1));
     QCOMPARE(F().A1->cell(1, 0), QString());
-    Key(Qt::Key_Escape);
+    QVERIFY(Key(Qt::Key_Escape));
 
     // Enter on the focused grid opens the editor, keeping the text.
-    ClickCell(F().A1, 0, 1);
-    Key(Qt::Key_Return);
+    QVERIFY(ClickCell(F().A1, 0, 1));
+    QVERIFY(Key(Qt::Key_Return));
     QVERIFY(EditorOpen(F().A1));
     QCOMPARE(F().A1->cell(0, 1), QStringLiteral("0"));
-    Key(Qt::Key_End);
-    Type(QStringLiteral(",5"));
+    QVERIFY(Key(Qt::Key_End));
+    QVERIFY(Type(QStringLiteral(",5")));
     QCOMPARE(F().A1->cell(0, 1), QStringLiteral("0,5"));
     // Tab leaves the grid for the next control.
-    Key(Qt::Key_Tab);
+    QVERIFY(Key(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), F().A2);
 
     // A result grid takes the focus and arrow keys but no typing.
-    ClickCell(F().A3, 0, 0);
+    QVERIFY(ClickCell(F().A3, 0, 0));
     QCOMPARE(QApplication::focusWidget(), F().A3);
-    Type(QStringLiteral("5"));
-    Key(Qt::Key_Backspace);
-    Key(Qt::Key_F2);
-    Key(Qt::Key_Right);
+    QVERIFY(Type(QStringLiteral("5")));
+    QVERIFY(Key(Qt::Key_Backspace));
+    QVERIFY(Key(Qt::Key_F2));
+    QVERIFY(Key(Qt::Key_Right));
     QCOMPARE(F().A3->currentColumn(), 1);
-    Type(QStringLiteral("0"));
+    QVERIFY(Type(QStringLiteral("0")));
     QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
     QCOMPARE(F().A3->currentColumn(), 1);
     QVERIFY(!EditorOpen(F().A3));
@@ -286,27 +286,27 @@ class FormTest : public FormFixture {
     QFETCH(QString, focus);
     QFETCH(int, modifiers);
     QFETCH(QString, effect);
-    Fill(F().A1, QStringLiteral("1 2 / 3 4"));
-    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
-    ShowPage(1);
-    Fill(F().O, QStringLiteral("1 2 / 3 4"));
-    ShowPage(2);
-    Fill(F().M1, QStringLiteral("1 0 / 0 4"));
-    ShowPage(page);
+    QVERIFY(Fill(F().A1, QStringLiteral("1 2 / 3 4")));
+    QVERIFY(Fill(F().A2, QStringLiteral("1 1 / 1 1")));
+    QVERIFY(ShowPage(1));
+    QVERIFY(Fill(F().O, QStringLiteral("1 2 / 3 4")));
+    QVERIFY(ShowPage(2));
+    QVERIFY(Fill(F().M1, QStringLiteral("1 0 / 0 4")));
+    QVERIFY(ShowPage(page));
 
     const bool editor = focus.endsWith(QStringLiteral(" editor"));
     QWidget* target = Named(focus.section(u' ', 0, 0) == u"tab" ? QStringLiteral("tab bar") : focus.section(u' ', 0, 0));
     QVERIFY(target != nullptr);
     if (auto* grid = qobject_cast<TStringGrid*>(target)) {
-      ClickCell(grid, 0, 0);
+      QVERIFY(ClickCell(grid, 0, 0));
       if (editor) {
-        Key(Qt::Key_F2);
+        QVERIFY(Key(Qt::Key_F2));
         QVERIFY(EditorOpen(grid));
       }
     } else {
       target->setFocus(Qt::TabFocusReason);
     }
-    Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers)));
 
     const QString pageResult = page == 0   ? Rows(F().A3)
                                : page == 1 ? F().Edit1->text()
@@ -336,7 +336,7 @@ class FormTest : public FormFixture {
       int page;
       const char* focus;
     };
-    ClickCell(F().A1, 1, 1);
+    QVERIFY(ClickCell(F().A1, 1, 1));
     const Step steps[] = {
         {Qt::ControlModifier, Qt::Key_Tab, 1, "O"},
         {Qt::ControlModifier, Qt::Key_Tab, 2, "M1"},
@@ -347,42 +347,66 @@ class FormTest : public FormFixture {
         {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, 1, "O"},
     };
     for (const Step& step : steps) {
-      Key(step.key, step.modifiers);
+      QVERIFY(Key(step.key, step.modifiers));
       QCOMPARE(F().PageControl1->currentIndex(), step.page);
       QCOMPARE(QApplication::focusWidget(), Named(QString::fromLatin1(step.focus)));
     }
     // The first control, not the one focused last on that page.
     F().Edit1->setFocus(Qt::TabFocusReason);
-    Key(Qt::Key_Tab, Qt::ControlModifier);
-    Key(Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_Tab, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier));
     QCOMPARE(QApplication::focusWidget(), F().O);
     // From an open cell editor, and with the focus on the tab strip, which keeps it.
-    Key(Qt::Key_F2);
-    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_F2));
+    QVERIFY(Key(Qt::Key_Tab, Qt::ControlModifier));
     QCOMPARE(F().PageControl1->currentIndex(), 2);
     F().PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
-    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_Tab, Qt::ControlModifier));
     QCOMPARE(F().PageControl1->currentIndex(), 3);
     QCOMPARE(QApplication::focusWidget(), F().PageControl1->tabBar());
   }
 
   void helpPageIsEditable() {
-    ShowPage(3);
+    QVERIFY(ShowPage(3));
     const QString notice = F().RichEdit1->toPlainText();
-    Click(F().RichEdit1);
-    Key(Qt::Key_Home, Qt::ControlModifier);
-    Type(QStringLiteral("abc"));
-    Key(Qt::Key_Return);
+    QVERIFY(Click(F().RichEdit1));
+    QVERIFY(Key(Qt::Key_Home, Qt::ControlModifier));
+    QVERIFY(Type(QStringLiteral("abc")));
+    QVERIFY(Key(Qt::Key_Return));
     QCOMPARE(F().RichEdit1->toPlainText(), QStringLiteral("abc\n") + notice);
     TForm1 next;
     QCOMPARE(next.RichEdit1->toPlainText(), notice);
   }
 
   void exitMenuCloses() {
-    QSignalSpy closed(F().windowHandle(), &QWindow::visibleChanged);
+    QSignalSpy visibility(F().windowHandle(), &QWindow::visibleChanged);
     QTest::mouseClick(F().MainMenu1, Qt::LeftButton, Qt::NoModifier,
                       F().MainMenu1->actionGeometry(F().N2).center());
     QVERIFY(!F().isVisible());
+    QCOMPARE(visibility.size(), 1);
+    QCOMPARE(visibility.front().front().toBool(), false);
+  }
+
+  // Every spinner of the form steps its page's box; a spinner without a box
+  // is an error at start-up, not a spinner that silently does nothing.
+  void spinnersBoundToTheirBoxes() {
+    QCOMPARE(F().UpDown1->associate(), F().Edit2);
+    QCOMPARE(F().UpDown2->associate(), F().Edit3);
+    QCOMPARE(F().UpDown3->associate(), F().Edit4);
+    RequireBoundSpinners(F());
+
+    QWidget page;
+    auto* unbound = new TUpDown(&page);
+    unbound->setObjectName(QStringLiteral("UpDown9"));
+    try {
+      RequireBoundSpinners(page);
+      QFAIL("an unbound spinner was accepted");
+    } catch (const Exception& e) {
+      QCOMPARE(QString::fromStdString(e.Message()),
+               QStringLiteral("The order spinner UpDown9 has no order box"));
+    }
+    unbound->setAssociate(new QLineEdit(&page));
+    RequireBoundSpinners(page);
   }
 
   void decimalSeparatorFromLocale() {

@@ -24,12 +24,13 @@ class PagesTest : public FormFixture {
     return watcher.shown.front();
   }
 
-  void VerifyErrorBox(const ShownModal& box, const QString& text) {
-    QCOMPARE(box.title, TApplication::title());
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.format, Qt::PlainText);
-    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+  [[nodiscard]] bool VerifyErrorBox(const ShownModal& box, const QString& text) {
+    TABLOR_CHECK_EQ(box.title, TApplication::title());
+    TABLOR_CHECK_EQ(box.text, text);
+    TABLOR_CHECK_EQ(box.icon, QMessageBox::Critical);
+    TABLOR_CHECK_EQ(box.format, Qt::PlainText);
+    TABLOR_CHECK_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    return true;
   }
 
  private slots:
@@ -61,10 +62,10 @@ class PagesTest : public FormFixture {
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(QString, result);
-    ClickUp(F().UpDown1, order - 2);
-    Fill(F().A1, Local(left));
-    Fill(F().A2, Local(right));
-    Click(Operation(op));
+    QVERIFY(ClickUp(F().UpDown1, order - 2));
+    QVERIFY(Fill(F().A1, Local(left)));
+    QVERIFY(Fill(F().A2, Local(right)));
+    QVERIFY(Click(Operation(op)));
     QCOMPARE(Rows(F().A3), Local(result));
     QCOMPARE(watcher.shown.size(), 0);
   }
@@ -107,33 +108,33 @@ class PagesTest : public FormFixture {
     QFETCH(QString, message);
     QFETCH(QString, result);
     // Cells of A3 that the failing handler does not reach keep these.
-    Fill(F().A1, QStringLiteral("4 4 / 4 4"));
-    Fill(F().A2, QStringLiteral("5 5 / 5 5"));
-    Click(F().BitBtn1);
+    QVERIFY(Fill(F().A1, QStringLiteral("4 4 / 4 4")));
+    QVERIFY(Fill(F().A2, QStringLiteral("5 5 / 5 5")));
+    QVERIFY(Click(F().BitBtn1));
     QCOMPARE(Rows(F().A3), QStringLiteral("9 9 / 9 9"));
 
-    Fill(F().A1, Local(left));
-    Fill(F().A2, Local(right));
+    QVERIFY(Fill(F().A1, Local(left)));
+    QVERIFY(Fill(F().A2, Local(right)));
     watcher.Expect();
-    Click(Operation(op));
-    VerifyErrorBox(OnlyBox(), message);
+    QVERIFY(Click(Operation(op)));
+    QVERIFY(VerifyErrorBox(OnlyBox(), message));
     QCOMPARE(Rows(F().A3), result);
 
     // The program goes on: corrected cells compute normally.
-    Fill(F().A1, QStringLiteral("1 1 / 1 1"));
-    Fill(F().A2, QStringLiteral("1 1 / 1 1"));
-    Click(F().BitBtn1);
+    QVERIFY(Fill(F().A1, QStringLiteral("1 1 / 1 1")));
+    QVERIFY(Fill(F().A2, QStringLiteral("1 1 / 1 1")));
+    QVERIFY(Click(F().BitBtn1));
     QCOMPARE(Rows(F().A3), QStringLiteral("2 2 / 2 2"));
     QCOMPARE(watcher.shown.size(), 1);
   }
 
   void otherSeparatorRejected() {
     const QString other = DecimalSeparator() == U',' ? QStringLiteral("0.5") : QStringLiteral("0,5");
-    TypeIntoCell(F().O, 0, 0, other);
-    ShowPage(1);
+    QVERIFY(TypeIntoCell(F().O, 0, 0, other));
+    QVERIFY(ShowPage(1));
     watcher.Expect();
-    Click(F().BitBtn4);
-    VerifyErrorBox(OnlyBox(), u'\'' + other + QStringLiteral("' is not a valid floating point value."));
+    QVERIFY(Click(F().BitBtn4));
+    QVERIFY(VerifyErrorBox(OnlyBox(), u'\'' + other + QStringLiteral("' is not a valid floating point value.")));
   }
 
   void determinant_data() {
@@ -158,10 +159,10 @@ class PagesTest : public FormFixture {
     QFETCH(int, order);
     QFETCH(QString, rows);
     QFETCH(QString, answer);
-    ShowPage(1);
-    ClickUp(F().UpDown2, order - 2);
-    Fill(F().O, Local(rows));
-    Click(F().BitBtn4);
+    QVERIFY(ShowPage(1));
+    QVERIFY(ClickUp(F().UpDown2, order - 2));
+    QVERIFY(Fill(F().O, Local(rows)));
+    QVERIFY(Click(F().BitBtn4));
     QCOMPARE(F().Edit1->text(), Local(answer));
     QCOMPARE(watcher.shown.size(), 0);
   }
@@ -179,11 +180,11 @@ class PagesTest : public FormFixture {
   void determinantErrors() {
     QFETCH(QString, rows);
     QFETCH(QString, message);
-    ShowPage(1);
-    Fill(F().O, Local(rows));
+    QVERIFY(ShowPage(1));
+    QVERIFY(Fill(F().O, Local(rows)));
     watcher.Expect();
-    Click(F().BitBtn4);
-    VerifyErrorBox(OnlyBox(), message);
+    QVERIFY(Click(F().BitBtn4));
+    QVERIFY(VerifyErrorBox(OnlyBox(), message));
     QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
   }
 
@@ -208,10 +209,10 @@ class PagesTest : public FormFixture {
     QFETCH(int, order);
     QFETCH(QString, rows);
     QFETCH(QString, inverse);
-    ShowPage(2);
-    ClickUp(F().UpDown3, order - 2);
-    Fill(F().M1, Local(rows));
-    Click(F().BitBtn5);
+    QVERIFY(ShowPage(2));
+    QVERIFY(ClickUp(F().UpDown3, order - 2));
+    QVERIFY(Fill(F().M1, Local(rows)));
+    QVERIFY(Click(F().BitBtn5));
     QCOMPARE(Rows(F().M2), Local(inverse));
     QCOMPARE(watcher.shown.size(), 0);
   }
@@ -230,14 +231,14 @@ class PagesTest : public FormFixture {
   void singularInverse() {
     QFETCH(int, closeWith);
     QFETCH(QString, rows);
-    ShowPage(2);
-    Fill(F().M1, QStringLiteral("4 7 / 2 6"));
-    Click(F().BitBtn5);
+    QVERIFY(ShowPage(2));
+    QVERIFY(Fill(F().M1, QStringLiteral("4 7 / 2 6")));
+    QVERIFY(Click(F().BitBtn5));
     QCOMPARE(Rows(F().M2), Local(QStringLiteral("0.6 -0.7 / -0.2 0.4")));
 
-    Fill(F().M1, Local(rows));
+    QVERIFY(Fill(F().M1, Local(rows)));
     watcher.Expect(closeWith);
-    Click(F().BitBtn5);
+    QVERIFY(Click(F().BitBtn5));
     const ShownModal dialog = OnlyBox();
     QCOMPARE(dialog.title, TApplication::title());
     QCOMPARE(dialog.text, QString::fromUtf8(kNoInverseMessage.data(), kNoInverseMessage.size()));
@@ -248,20 +249,20 @@ class PagesTest : public FormFixture {
   }
 
   void inverseOverflow() {
-    ShowPage(2);
-    Fill(F().M1, QStringLiteral("4 7 / 2 6"));
-    Click(F().BitBtn5);
-    Fill(F().M1, QStringLiteral("1e200 0 / 0 1e200"));
+    QVERIFY(ShowPage(2));
+    QVERIFY(Fill(F().M1, QStringLiteral("4 7 / 2 6")));
+    QVERIFY(Click(F().BitBtn5));
+    QVERIFY(Fill(F().M1, QStringLiteral("1e200 0 / 0 1e200")));
     watcher.Expect();
-    Click(F().BitBtn5);
-    VerifyErrorBox(OnlyBox(), QStringLiteral("Floating point overflow."));
+    QVERIFY(Click(F().BitBtn5));
+    QVERIFY(VerifyErrorBox(OnlyBox(), QStringLiteral("Floating point overflow.")));
     QCOMPARE(Rows(F().M2), Local(QStringLiteral("0.6 -0.7 / -0.2 0.4")));
   }
 
   void errorBoxCaptionIsTheExecutableTitle() {
-    Fill(F().A1, QStringLiteral("z 0 / 0 0"));
+    QVERIFY(Fill(F().A1, QStringLiteral("z 0 / 0 0")));
     watcher.Expect();
-    Click(F().BitBtn1);
+    QVERIFY(Click(F().BitBtn1));
     QCOMPARE(OnlyBox().title, QStringLiteral("tablor_pages_test"));
     QVERIFY(F().windowTitle() != OnlyBox().title);
   }

@@ -14,6 +14,25 @@
 #include "window/Application.h"
 #include "window/Unit1.h"
 
+// A check inside a fixture helper: on failure it is reported like QVERIFY
+// and the helper returns false.
+#define TABLOR_CHECK(condition)                                                  \
+  do {                                                                           \
+    if (!QTest::qVerify(static_cast<bool>(condition), #condition, "", __FILE__, \
+                        __LINE__)) {                                             \
+      return false;                                                              \
+    }                                                                            \
+  } while (false)
+
+// The same for a comparison, reported like QCOMPARE with both values.
+#define TABLOR_CHECK_EQ(actual, expected)                                        \
+  do {                                                                           \
+    if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__,         \
+                         __LINE__)) {                                            \
+      return false;                                                              \
+    }                                                                            \
+  } while (false)
+
 namespace tablor::test {
 
 // What a modal box or dialog showed before it was closed.
@@ -112,73 +131,80 @@ class FormFixture : public QObject {
 
   TForm1& F() { return *form; }
 
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  // The helpers return false once a check inside them has failed, and every
+  // caller wraps them in QVERIFY, so a failing helper ends its test there.
+  [[nodiscard]] bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus != nullptr);
+    TABLOR_CHECK(focus != nullptr);
     QTest::keyClick(focus, Qt::Key(key), modifiers);
+    return true;
   }
 
   // Each character to whichever control has the focus at that moment, as the
   // keyboard would deliver it.
-  void Type(const QString& text) {
+  [[nodiscard]] bool Type(const QString& text) {
     for (const QChar ch : text) {
       QWidget* focus = QApplication::focusWidget();
-      QVERIFY(focus != nullptr);
+      TABLOR_CHECK(focus != nullptr);
       QTest::keyClicks(focus, QString(ch));
     }
+    return true;
   }
 
   // A box that the click opened gives the activation back to the window
   // when it closes, through the window system's queue.
-  void Click(QWidget* widget) {
+  [[nodiscard]] bool Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     if (form != nullptr && form->isVisible() && !form->isActiveWindow()) {
-      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+      TABLOR_CHECK(QTest::qWaitForWindowActive(form.get()));
     }
+    return true;
   }
 
-  void ClickCell(TStringGrid* grid, int col, int row) {
+  [[nodiscard]] bool ClickCell(TStringGrid* grid, int col, int row) {
+    TABLOR_CHECK(col < grid->colCount() && row < grid->rowCount());
     const QRect cell = grid->visualRect(grid->model()->index(row, col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    return true;
   }
 
   // Replaces the cell's text by typing: a key opens the editor over the whole
   // text, Backspace empties it.
-  void TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
-    ClickCell(grid, col, row);
-    QCOMPARE(QApplication::focusWidget(), grid);
-    if (text.isEmpty()) {
-      Key(Qt::Key_Backspace);
-    } else {
-      Type(text);
-    }
-    Key(Qt::Key_Escape);  // close the editor; the text is already stored
+  [[nodiscard]] bool TypeIntoCell(TStringGrid* grid, int col, int row, const QString& text) {
+    TABLOR_CHECK(ClickCell(grid, col, row));
+    TABLOR_CHECK(QApplication::focusWidget() == grid);
+    TABLOR_CHECK(text.isEmpty() ? Key(Qt::Key_Backspace) : Type(text));
+    return Key(Qt::Key_Escape);  // close the editor; the text is already stored
   }
 
   // "1 2 / 3 4": row 0 holds 1 and 2. "~" types an empty cell, "_" a blank
   // inside a cell.
-  void Fill(TStringGrid* grid, const QString& rows) {
+  [[nodiscard]] bool Fill(TStringGrid* grid, const QString& rows) {
     const QStringList lines = rows.split(u'/');
     for (int r = 0; r < lines.size(); ++r) {
       const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
       for (int c = 0; c < cells.size(); ++c) {
-        TypeIntoCell(grid, c, r, cells[c] == u"~" ? QString() : QString(cells[c]).replace(u'_', u' '));
+        TABLOR_CHECK(TypeIntoCell(grid, c, r, cells[c] == u"~" ? QString() : QString(cells[c]).replace(u'_', u' ')));
       }
     }
+    return true;
   }
 
-  void ShowPage(int index) {
-    Click(F().PageControl1);  // nothing focused yet on some pages
+  [[nodiscard]] bool ShowPage(int index) {
+    TABLOR_CHECK(Click(F().PageControl1));  // nothing focused yet on some pages
     QTest::mouseClick(F().PageControl1->tabBar(), Qt::LeftButton, Qt::NoModifier,
                       F().PageControl1->tabBar()->tabRect(index).center());
-    QCOMPARE(F().PageControl1->currentIndex(), index);
+    TABLOR_CHECK(F().PageControl1->currentIndex() == index);
+    return true;
   }
 
-  void ClickUp(TUpDown* spinner, int times = 1) {
-    for (int i = 0; i < times; ++i) Click(spinner->upButton());
+  [[nodiscard]] bool ClickUp(TUpDown* spinner, int times = 1) {
+    for (int i = 0; i < times; ++i) TABLOR_CHECK(Click(spinner->upButton()));
+    return true;
   }
-  void ClickDown(TUpDown* spinner, int times = 1) {
-    for (int i = 0; i < times; ++i) Click(spinner->downButton());
+  [[nodiscard]] bool ClickDown(TUpDown* spinner, int times = 1) {
+    for (int i = 0; i < times; ++i) TABLOR_CHECK(Click(spinner->downButton()));
+    return true;
   }
 
  private slots:

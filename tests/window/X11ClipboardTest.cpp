@@ -31,12 +31,12 @@ class X11ClipboardTest : public FormFixture {
 
   // The targets a spreadsheet chooses from: text and SYLK, no HTML.
   void resultCopiedAsTextAndSylk() {
-    Fill(F().A1, Local(QStringLiteral("-1.5 0.25 / 1.5E-20 2.5E300")));
-    Fill(F().A2, QStringLiteral("0 0 / 0 -1"));
-    Click(F().BitBtn1);
-    ClickCell(F().A3, 0, 0);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Fill(F().A1, Local(QStringLiteral("-1.5 0.25 / 1.5E-20 2.5E300"))));
+    QVERIFY(Fill(F().A2, QStringLiteral("0 0 / 0 -1")));
+    QVERIFY(Click(F().BitBtn1));
+    QVERIFY(ClickCell(F().A3, 0, 0));
+    QVERIFY(Key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     const QList<QByteArray> targets = Read("TARGETS").split('\n');
     for (const char* target : {"text/plain", "UTF8_STRING", kSylkMimeType}) {
       QVERIFY2(targets.contains(target), target);
@@ -49,10 +49,10 @@ class X11ClipboardTest : public FormFixture {
   }
 
   void inputCopiedWithTexts() {
-    Fill(F().A1, Local(QStringLiteral("a;\"b ~ / 1e3 -0.5")));
-    ClickCell(F().A1, 0, 0);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Fill(F().A1, Local(QStringLiteral("a;\"b ~ / 1e3 -0.5"))));
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Key(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     QCOMPARE(Read(kSylkMimeType),
              QByteArray("ID;PTablor\r\nC;X1;Y1;K\"a;;\"b\"\r\nC;X2;Y1;K\"\"\r\n"
                         "C;X1;Y2;K1e3\r\nC;X2;Y2;K-0.5\r\nE\r\n"));
@@ -68,10 +68,10 @@ class X11ClipboardTest : public FormFixture {
     owner.closeWriteChannel();
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), Local(QStringLiteral("1.5\t-2\r\n3\t4e2\r\n")),
                               10'000);
-    ClickCell(F().A1, 0, 0);
-    Type(QStringLiteral("7"));
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Type(QStringLiteral("7")));
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
-    Key(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(Rows(F().A1), Local(QStringLiteral("1.5 -2 / 3 4e2")));
     QCOMPARE(QApplication::focusWidget(), F().A1);
     owner.kill();
