@@ -11,6 +11,7 @@
 #include "ui_Unit1.h"
 #include "window/Application.h"
 #include "window/Display.h"
+#include "window/Keys.h"
 
 namespace tablor {
 namespace {

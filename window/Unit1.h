@@ -4,16 +4,33 @@
 // application's dispatch boundary (Application.h).
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QTextEdit>
 #include <memory>
 
-#include "window/Controls.h"
+#include "window/BitBtn.h"
+#include "window/PageControl.h"
+#include "window/StatusBar.h"
+#include "window/StringGrid.h"
+#include "window/UpDown.h"
 
 namespace Ui {
 class TForm1;
 }
 
 namespace tablor {
+
+// The form's plain controls are Qt's own widgets under the names the
+// handlers use.
+using TObject = QObject;
+using TEdit = QLineEdit;
+using TLabel = QLabel;
+using TMainMenu = QMenuBar;
+using TMenuItem = QAction;
+using TRichEdit = QTextEdit;
 
 // Throws an Exception naming the first order spinner in `form` that has no
 // order box bound, so a form that lost a binding fails at start-up instead

@@ -1,0 +1,42 @@
+// The glyph button, and the routing of Enter to the shown page's default
+// button.
+#pragma once
+
+#include <QPushButton>
+
+namespace tablor {
+
+// Clicks the default button shown in `window`, if there is one. Controls that
+// do not use Enter themselves hand it on to this.
+bool ClickDefaultButton(QWidget* window);
+
+// Glyph button, wraps QPushButton. Kind bkOK gives the check-mark glyph and
+// makes it its page's default button; bkCustom shows `glyph`. Enter on a
+// focused button clicks it.
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+  Q_PROPERTY(Kind kind READ kind WRITE setKind)
+  Q_PROPERTY(Glyph glyph READ glyph WRITE setGlyph)
+
+ public:
+  enum Kind { bkCustom, bkOK };
+  Q_ENUM(Kind)
+  enum Glyph { NoGlyph, PlusGlyph, MinusGlyph, MultiplyGlyph };
+  Q_ENUM(Glyph)
+
+  explicit TBitBtn(QWidget* parent = nullptr);
+
+  Kind kind() const { return kind_; }
+  void setKind(Kind kind);
+  Glyph glyph() const { return glyph_; }
+  void setGlyph(Glyph glyph);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Kind kind_ = bkCustom;
+  Glyph glyph_ = NoGlyph;
+};
+
+}  // namespace tablor

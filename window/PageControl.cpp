@@ -1,0 +1,66 @@
+// The page control: Ctrl+Tab through the pages, focus on a new page's first
+// control; the tab pages that place their children inside a border.
+#include "window/PageControl.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace tablor {
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
+
+bool TTabSheet::event(QEvent* event) {
+  // Polish comes once, before the page is first shown, when the form
+  // definition has placed every child.
+  if (event->type() == QEvent::Polish && !placed_) {
+    placed_ = true;
+    if (borderWidth_ != 0) {
+      for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) child->move(child->pos() + QPoint(borderWidth_, borderWidth_));
+      }
+    }
+  }
+  return QWidget::event(event);
+}
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  const auto bind = [this](QKeyCombination keys, bool forward) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, forward] { selectNextPage(forward); });
+  };
+  bind(Qt::CTRL | Qt::Key_Tab, true);
+  bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false);
+  bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false);
+  // Qt names the tab strip's scroll arrows in English.
+  for (QToolButton* arrow : tabBar()->findChildren<QToolButton*>()) {
+    if (arrow->objectName() == u"ScrollLeftButton") arrow->setAccessibleName(QStringLiteral("Прокрутить влево"));
+    if (arrow->objectName() == u"ScrollRightButton") arrow->setAccessibleName(QStringLiteral("Прокрутить вправо"));
+  }
+  // Qt moves the focus off a hidden page to the control last focused on the
+  // new page; the calculator wants the first one in tab order instead.
+  connect(this, &QTabWidget::currentChanged, this, &TPageControl::focusFirstControl);
+}
+
+void TPageControl::selectNextPage(bool forward) {
+  if (count() == 0) return;
+  setCurrentIndex((currentIndex() + (forward ? 1 : count() - 1)) % count());
+}
+
+void TPageControl::focusFirstControl(int index) {
+  QWidget* page = widget(index);
+  QWidget* focus = QApplication::focusWidget();
+  if (page == nullptr || focus == nullptr || (focus != page && !page->isAncestorOf(focus))) return;
+  QWidget* start = window();
+  for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+        w->isVisibleTo(page) && w->focusProxy() == nullptr) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+}  // namespace tablor

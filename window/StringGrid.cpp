@@ -1,0 +1,216 @@
+// The cell grid: cells addressed column first, typing into input grids, the
+// cell editor that stores every keystroke, and the clipboard keys.
+#include "window/StringGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QLineEdit>
+
+#include "window/BitBtn.h"
+#include "window/GridText.h"
+#include "window/Keys.h"
+
+namespace tablor {
+namespace {
+
+// Qt draws a grid line inside its section; the form's cell widths exclude it.
+constexpr int kGridLine = 1;
+
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setMinimumSectionSize(1);
+  setDefaultColWidth(36);
+  setDefaultRowHeight(36);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Tab leaves the grid for the next control, as in the rest of the window.
+  setTabKeyNavigation(false);
+  setItemDelegate(new CellEditorDelegate(this));
+  setEditing(false);
+  keepCurrentCell();
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &TStringGrid::labelSections);
+  connect(model(), &QAbstractItemModel::columnsInserted, this, &TStringGrid::labelSections);
+  labelSections();
+}
+
+// The headers stay hidden; Qt still offers their sections to screen readers,
+// which name a cell's column and row by them.
+void TStringGrid::labelSections() {
+  const auto label = [](QTableWidgetItem* item, const QString& name) {
+    if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
+  };
+  for (int c = 0; c < columnCount(); ++c) {
+    if (horizontalHeaderItem(c) == nullptr) setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
+    label(horizontalHeaderItem(c), QStringLiteral("Столбец ") + QString::number(c + 1));
+  }
+  for (int r = 0; r < rowCount(); ++r) {
+    if (verticalHeaderItem(r) == nullptr) setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+    label(verticalHeaderItem(r), QStringLiteral("Строка ") + QString::number(r + 1));
+  }
+}
+
+void TStringGrid::copyBlock() const {
+  QRect area;  // x counts columns, y rows
+  for (const QTableWidgetSelectionRange& range : selectedRanges()) {
+    area |= QRect(QPoint(range.leftColumn(), range.topRow()), QPoint(range.rightColumn(), range.bottomRow()));
+  }
+  if (area.isEmpty()) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    area = QRect(current.column(), current.row(), 1, 1);
+  }
+  CellBlock rows;
+  for (int r = area.top(); r <= area.bottom(); ++r) {
+    QStringList cells;
+    for (int c = area.left(); c <= area.right(); ++c) cells.append(cell(c, r));
+    rows.append(cells);
+  }
+  auto* data = new QMimeData;
+  data->setText(JoinCells(rows));
+  // Beside the text, not instead of it: a spreadsheet takes SYLK first and
+  // pastes numbers without its import dialog. No HTML, which it would prefer.
+  const QByteArray sylk = SylkCells(rows);
+  if (!sylk.isEmpty()) data->setData(QString::fromLatin1(kSylkMimeType), sylk);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TStringGrid::pasteBlock() {
+  keepCurrentCell();
+  const QModelIndex start = currentIndex();
+  if (!start.isValid()) return;
+  const QString text = QGuiApplication::clipboard()->text();
+  const CellBlock rows = SplitCells(text, rowCount() - start.row(), columnCount() - start.column());
+  for (int r = 0; r < rows.size(); ++r) {
+    for (int c = 0; c < rows[r].size(); ++c) setCell(start.column() + c, start.row() + r, rows[r][c]);
+  }
+}
+
+QString TStringGrid::cell(int col, int row) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void TStringGrid::setCell(int col, int row, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, col)) {
+    cell->setText(text);
+  } else {
+    setItem(row, col, new QTableWidgetItem(text));
+  }
+}
+
+// There is always a current cell to type into, so typing never goes nowhere.
+void TStringGrid::keepCurrentCell() {
+  if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > 0) {
+    setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  }
+}
+
+void TStringGrid::setEditing(bool editing) {
+  editing_ = editing;
+  setEditTriggers(editing ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed)
+                          : QAbstractItemView::NoEditTriggers);
+}
+
+int TStringGrid::defaultColWidth() const {
+  return horizontalHeader()->defaultSectionSize() - kGridLine;
+}
+
+int TStringGrid::defaultRowHeight() const {
+  return verticalHeader()->defaultSectionSize() - kGridLine;
+}
+
+void TStringGrid::setDefaultColWidth(int width) {
+  horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+}
+
+void TStringGrid::setDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height + kGridLine);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != QAbstractItemView::EditingState) {
+    if (IsCopyKey(event)) {
+      copyBlock();
+      event->accept();
+      return;
+    }
+    if (IsPasteKey(event)) {
+      if (editing_) pasteBlock();
+      event->accept();
+      return;
+    }
+    if (editing_ && IsEditEnter(event)) {
+      keepCurrentCell();
+      edit(currentIndex());
+      event->accept();
+      return;
+    }
+    if (IsTypingKey(event)) {
+      keepCurrentCell();
+      // A result grid swallows typing; Qt would otherwise jump to a cell
+      // whose text starts with the key.
+      if (editing_) edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event);
+      event->accept();
+      return;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// CellEditorDelegate
+
+CellEditorDelegate::CellEditorDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  // A screen reader lands on the editor, not on the cell under it.
+  editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", строка ") +
+                            QString::number(index.row() + 1) + QStringLiteral(", столбец ") +
+                            QString::number(index.column() + 1));
+  connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, editor] { grid->storeEditorText(editor); });
+  return editor;
+}
+
+void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  // Storing each keystroke echoes back here; leave the caret where it is.
+  if (line->text() != text) line->setText(text);
+}
+
+bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QLineEdit*>(object);
+  if (editor != nullptr && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (IsPlainEnter(key) && ClickDefaultButton(editor->window())) return true;
+    // A block pasted into one cell would hold tabs and line breaks; it goes
+    // into the grid from this cell on instead, the editor closed as it stands.
+    if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      grid_->pasteBlock();
+      return true;
+    }
+    bool forward = true;
+    if (IsTabKey(key, &forward)) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      grid_->focusNeighbour(forward);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace tablor
