@@ -23,8 +23,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Target and the longest input worth generating: a text of ParseNumber may
 # run to thousands of digits, an order box a few dozen characters, an
-# extended value is one separator byte and ten bytes of pattern.
-targets=("parse_number_fuzz 6000" "parse_integer_fuzz 64" "format_number_fuzz 11")
+# extended value is one separator byte and ten bytes of pattern, an
+# operation one byte and two patterns.
+targets=("parse_number_fuzz 6000" "parse_integer_fuzz 64" "format_number_fuzz 11" "extended_ops_fuzz 21")
 for entry in "${targets[@]}"; do
   read -r target max_len <<<"$entry"
   mkdir "$scratch/$target"
