@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include "engine/Extended.h"
+
 namespace tablor::detail {
 namespace {
 
@@ -16,44 +18,11 @@ constexpr std::uint64_t kPowersOfFive[28] = {
     95367431640625u, 476837158203125u, 2384185791015625u, 11920928955078125u,  // 5^20
     59604644775390625u, 298023223876953125u, 1490116119384765625u, 7450580596923828125u};
 
-// 5^k shifted until its top bit is set, and its reciprocal
-// floor((2^128 - 1) / d) - 2^64, for dividing by it with multiplications.
-struct NormalizedDivisor {
-  std::uint64_t d;
-  std::uint64_t reciprocal;
-};
-
-constexpr NormalizedDivisor Normalize(std::uint64_t divisor) {
-  const int shift = std::countl_zero(divisor);
-  const std::uint64_t d = divisor << shift;
-  return {d, static_cast<std::uint64_t>(~static_cast<UInt128>(0) / d)};
-}
-
 constexpr auto kFiveDivisors = [] {
   std::array<NormalizedDivisor, 28> table{};
   for (int k = 0; k < 28; ++k) table[k] = Normalize(kPowersOfFive[k]);
   return table;
 }();
-
-// floor((high × 2^64 + low) / d) and the remainder, for a normalised d and
-// high < d (Möller and Granlund's division by an invariant integer).
-std::uint64_t DivideByNormalized(std::uint64_t high, std::uint64_t low, const NormalizedDivisor& by,
-                                 std::uint64_t& remainder) {
-  UInt128 q = static_cast<UInt128>(by.reciprocal) * high;
-  q += (static_cast<UInt128>(high + 1) << 64) | low;
-  auto q1 = static_cast<std::uint64_t>(q >> 64);
-  std::uint64_t r = low - q1 * by.d;
-  if (r > static_cast<std::uint64_t>(q)) {
-    --q1;
-    r += by.d;
-  }
-  if (r >= by.d) {
-    ++q1;
-    r -= by.d;
-  }
-  remainder = r;
-  return q1;
-}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace tablor {
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;
+using detail::UInt128;
 
 constexpr int kBias = 16383;
 constexpr int kMinNormalExponent = 1 - kBias;  // -16382
@@ -125,7 +125,9 @@ Extended Repack(const Unpacked& u) {
   return RoundAndPack(u.negative, u.exponent, static_cast<UInt128>(u.significand) << 64, false, ignored);
 }
 
-Extended AddSigned(Extended a, Extended b, bool subtract, unsigned& status) {
+}  // namespace
+
+Extended detail::AddGeneral(Extended a, Extended b, bool subtract, unsigned& status) {
   Unpacked ua = Unpack(a);
   Unpacked ub = Unpack(b);
   if (ua.kind == Kind::Unsupported || ub.kind == Kind::Unsupported) {
@@ -179,8 +181,10 @@ Extended AddSigned(Extended a, Extended b, bool subtract, unsigned& status) {
   return RoundAndPack(ua.negative, ua.exponent + (top - 126), sum << (127 - top), sticky, status);
 }
 
-// The result class of a product or quotient of special operands, or nullptr
-// when both are finite and nonzero.
+namespace {
+
+// Unsupported encodings and NaNs among the operands of a product or
+// quotient: true with the result set, or false.
 bool SpecialOperands(Extended a, const Unpacked& ua, Extended b, const Unpacked& ub, unsigned& status,
                      Extended& result) {
   if (ua.kind == Kind::Unsupported || ub.kind == Kind::Unsupported) {
@@ -197,11 +201,7 @@ bool SpecialOperands(Extended a, const Unpacked& ua, Extended b, const Unpacked&
 
 }  // namespace
 
-Extended Add(Extended a, Extended b, unsigned& status) { return AddSigned(a, b, false, status); }
-
-Extended Sub(Extended a, Extended b, unsigned& status) { return AddSigned(a, b, true, status); }
-
-Extended Mul(Extended a, Extended b, unsigned& status) {
+Extended detail::MulGeneral(Extended a, Extended b, unsigned& status) {
   const Unpacked ua = Unpack(a);
   const Unpacked ub = Unpack(b);
   Extended result;
@@ -225,7 +225,7 @@ Extended Mul(Extended a, Extended b, unsigned& status) {
   return RoundAndPack(negative, p, product, false, status);
 }
 
-Extended Div(Extended a, Extended b, unsigned& status) {
+Extended detail::DivGeneral(Extended a, Extended b, unsigned& status) {
   const Unpacked ua = Unpack(a);
   const Unpacked ub = Unpack(b);
   Extended result;
@@ -302,7 +302,7 @@ Extended RoundToInteger(Extended x, unsigned& status) {
   return u.negative ? Negate(magnitude) : magnitude;
 }
 
-std::int64_t ToInt64(Extended x, unsigned& status) {
+std::int64_t detail::ToInt64General(Extended x, unsigned& status) {
   constexpr std::int64_t kIndefiniteInteger = INT64_MIN;
   const Unpacked u = Unpack(x);
   if (u.kind == Kind::Zero) return 0;
@@ -387,7 +387,7 @@ double ToDouble(Extended x, unsigned& status) {
   return std::bit_cast<double>(sign | bits);
 }
 
-Extended FromDouble(double d, unsigned& status) {
+Extended detail::FromDoubleGeneral(double d, unsigned& status) {
   const auto bits = std::bit_cast<std::uint64_t>(d);
   const bool negative = (bits >> 63) != 0;
   const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
@@ -404,11 +404,6 @@ Extended FromDouble(double d, unsigned& status) {
     return Make(negative, static_cast<unsigned>(kBias - 1074 + 63 - zeros), fraction << zeros);
   }
   return Make(negative, field - 1023 + kBias, kIntegerBit | fraction << 11);
-}
-
-Extended FromDouble(double d) {
-  unsigned ignored = 0;
-  return FromDouble(d, ignored);
 }
 
 Extended FromUInt64(std::uint64_t v) {

@@ -10,6 +10,7 @@
 //   Step 8: layout: plain below 10^15 and from 10^-4, else scientific.
 #include <cstring>
 
+#include "engine/ExactScaling.h"
 #include "engine/Extended.h"
 #include "engine/NumberText.h"
 #include "engine/PowersOfTen.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::uint64_t kTen15 = 1000000000000000u;
 constexpr std::uint64_t kTen17 = 100000000000000000u;
 constexpr std::uint64_t kTen18 = 1000000000000000000u;
-constexpr Extended kTen{0xA000000000000000u, 0x4002};
 
 // Steps 3 to 5: the magnitude as an 18-digit integer for the decimal
 // exponent E, which step 4 may raise by one. The magnitude is finite and
@@ -29,18 +29,20 @@ constexpr Extended kTen{0xA000000000000000u, 0x4002};
 std::uint64_t EighteenDigits(Extended magnitude, int& E) {
   unsigned status = 0;
   const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - E, status);
-  Extended rounded;
+  // The estimate is at most one too low, so the scaled value is below 10^19
+  // and its integer fits 64 bits; from 2^63 on it is an integer already.
+  std::uint64_t integer;
   if (scaled.ExponentField() < 16383 + 63) {  // below 2^63
     // Steps 3 and 5 at once: an integer below 10^18 stays as it is.
-    const std::int64_t integer = ToInt64(scaled, status);
-    if (integer < static_cast<std::int64_t>(kTen18)) return static_cast<std::uint64_t>(integer);
-    rounded = FromUInt64(static_cast<std::uint64_t>(integer));
+    integer = static_cast<std::uint64_t>(ToInt64(scaled, status));
+    if (integer < kTen18) return integer;
   } else {
-    rounded = RoundToInteger(scaled, status);
+    integer = scaled.significand;
   }
-  // Step 4, then step 5.
+  // Step 4, then step 5. The integer divided by the exact 10 and rounded
+  // once is what ExactQuotient gives.
   ++E;
-  auto digits = static_cast<std::uint64_t>(ToInt64(Div(rounded, kTen, status), status));
+  auto digits = static_cast<std::uint64_t>(ToInt64(detail::ExactQuotient(integer, 1, false), status));
   if (digits >= kTen18) {  // 999999999999999999.5 rounded up: 0,1 × 10^(E+1)
     digits = kTen17;
     ++E;

@@ -122,14 +122,16 @@ bool ScanSyntax(std::string_view text, NumberSyntax& out) {
 Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
   static constexpr Extended kTen{0xA000000000000000u, 0x4002};
   Extended v = FromUInt64(syntax.exact.value);
-  std::size_t skip = syntax.exact.digits;
-  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
-    for (const char c : digits) {
-      if (skip != 0) {
-        --skip;
-        continue;
+  if (!syntax.exact.complete) {
+    std::size_t skip = syntax.exact.digits;
+    for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
+      for (const char c : digits) {
+        if (skip != 0) {
+          --skip;
+          continue;
+        }
+        v = Add(Mul(v, kTen, status), FromUInt64(static_cast<unsigned>(c - '0')), status);
       }
-      v = Add(Mul(v, kTen, status), FromUInt64(static_cast<unsigned>(c - '0')), status);
     }
   }
   const Extended value = ScaleByPowerOfTen(v, static_cast<int>(syntax.scale), status);

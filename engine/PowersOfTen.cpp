@@ -5,7 +5,7 @@ namespace detail {
 
 // {significand, sign and exponent}: the exact extended bits; a test
 // recomputes each entry from the exact integer power of ten.
-const std::array<Extended, 32> kLowPowers = {{
+constexpr std::array<Extended, 32> kLowPowers = {{
     {0x8000000000000000, 0x3FFF},  // 10^0
     {0xA000000000000000, 0x4002},
     {0xC800000000000000, 0x4005},
@@ -40,7 +40,7 @@ const std::array<Extended, 32> kLowPowers = {{
     {0xFC6F7C4045812296, 0x4065},
 }};
 
-const std::array<Extended, 15> kMiddlePowers = {{
+constexpr std::array<Extended, 15> kMiddlePowers = {{
     {0x9DC5ADA82B70B59E, 0x4069},  // 10^32
     {0xC2781F49FFCFA6D5, 0x40D3},  // 10^64
     {0xEFB3AB16C59B14A3, 0x413D},  // 10^96
@@ -58,7 +58,7 @@ const std::array<Extended, 15> kMiddlePowers = {{
     {0xB83ED8DC0795A262, 0x4639},  // 10^480
 }};
 
-const std::array<Extended, 9> kHighPowers = {{
+constexpr std::array<Extended, 9> kHighPowers = {{
     {0xE319A0AEA60E91C7, 0x46A3},  // 10^512
     {0xC976758681750C17, 0x4D48},  // 10^1024
     {0xB2B8353B3993A7E4, 0x53ED},  // 10^1536
@@ -72,6 +72,23 @@ const std::array<Extended, 9> kHighPowers = {{
 
 }  // namespace detail
 
+namespace {
+
+// The reciprocals of the entries' significands: dividing by an entry then
+// costs two multiplications instead of a division, with the same quotient.
+template <std::size_t N>
+constexpr std::array<detail::NormalizedDivisor, N> Reciprocals(const std::array<Extended, N>& table) {
+  std::array<detail::NormalizedDivisor, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = detail::Normalize(table[i].significand);
+  return out;
+}
+
+constexpr auto kLowReciprocals = Reciprocals(detail::kLowPowers);
+constexpr auto kMiddleReciprocals = Reciprocals(detail::kMiddlePowers);
+constexpr auto kHighReciprocals = Reciprocals(detail::kHighPowers);
+
+}  // namespace
+
 Extended ScaleByPowerOfTen(Extended v, int s, unsigned& status) {
   if (s == 0) return v;
   const unsigned a = s < 0 ? -static_cast<unsigned>(s) : static_cast<unsigned>(s);
@@ -83,10 +100,17 @@ Extended ScaleByPowerOfTen(Extended v, int s, unsigned& status) {
   }
   const unsigned middle = (a / 32) % 16;
   const unsigned high = a / 512;
-  const auto step = s > 0 ? Mul : Div;
-  v = step(v, detail::kLowPowers[a % 32], status);
-  if (middle != 0) v = step(v, detail::kMiddlePowers[middle - 1], status);
-  if (high != 0) v = step(v, detail::kHighPowers[high - 1], status);
+  if (s > 0) {
+    v = Mul(v, detail::kLowPowers[a % 32], status);
+    if (middle != 0) v = Mul(v, detail::kMiddlePowers[middle - 1], status);
+    if (high != 0) v = Mul(v, detail::kHighPowers[high - 1], status);
+  } else {
+    v = detail::DivByNormalized(v, detail::kLowPowers[a % 32], kLowReciprocals[a % 32], status);
+    if (middle != 0) {
+      v = detail::DivByNormalized(v, detail::kMiddlePowers[middle - 1], kMiddleReciprocals[middle - 1], status);
+    }
+    if (high != 0) v = detail::DivByNormalized(v, detail::kHighPowers[high - 1], kHighReciprocals[high - 1], status);
+  }
   return v;
 }
 

@@ -6,17 +6,10 @@
 namespace tablor {
 namespace {
 
-struct Separator {
-  char32_t code = U'.';
-  char utf8[4] = {'.'};
-  std::size_t size = 1;
-};
+char32_t g_separator = U'.';
 
-Separator g_separator;
-
-Separator Encode(char32_t c) {
-  Separator s;
-  s.code = c;
+detail::SeparatorBytes Encode(char32_t c) {
+  detail::SeparatorBytes s;
   if (c < 0x80) {
     s.utf8[0] = static_cast<char>(c);
     s.size = 1;
@@ -41,13 +34,17 @@ Separator Encode(char32_t c) {
 
 }  // namespace
 
-char32_t DecimalSeparator() { return g_separator.code; }
-
-void SetDecimalSeparator(char32_t separator) { g_separator = Encode(separator); }
-
 namespace detail {
 
-std::string_view SeparatorUtf8() { return {g_separator.utf8, g_separator.size}; }
+SeparatorBytes g_separatorBytes;
 
 }  // namespace detail
+
+char32_t DecimalSeparator() { return g_separator; }
+
+void SetDecimalSeparator(char32_t separator) {
+  g_separator = separator;
+  detail::g_separatorBytes = Encode(separator);
+}
+
 }  // namespace tablor

@@ -3,9 +3,19 @@
 
 #include <string_view>
 
+#include <cstddef>
+
 namespace tablor::detail {
 
+struct SeparatorBytes {
+  char utf8[4] = {'.'};
+  std::size_t size = 1;
+};
+
+// Set only by SetDecimalSeparator; read inline, since every conversion reads it.
+extern SeparatorBytes g_separatorBytes;
+
 // The current separator's UTF-8 bytes (one to four).
-std::string_view SeparatorUtf8();
+inline std::string_view SeparatorUtf8() { return {g_separatorBytes.utf8, g_separatorBytes.size}; }
 
 }  // namespace tablor::detail
