@@ -131,9 +131,13 @@ NumberText FormatNumber(Extended value) {
   // Step 7.
   char d[16];
   WriteFifteenDigits(head, d);
-  int n = 15;
-  for (std::uint64_t rest = head; rest % 100 == 0; rest /= 100) n -= 2;  // head >= 10^14
-  if (d[n - 1] == '0') --n;
+  // head >= 10^14: its last eight digits, or else its first seven, hold the
+  // last nonzero digit; counted in 32 bits.
+  const auto lastEight = static_cast<std::uint32_t>(head % 100000000u);
+  std::uint32_t rest = lastEight != 0 ? lastEight : static_cast<std::uint32_t>(head / 100000000u);
+  int n = lastEight != 0 ? 15 : 7;
+  for (; rest % 100 == 0; rest /= 100) n -= 2;
+  if (rest % 10 == 0) --n;
 
   // Step 8.
   const std::string_view separator = detail::SeparatorUtf8();

@@ -49,9 +49,9 @@ class NumberText {
   operator std::string_view() const { return View(); }
 
   void Append(char c) { data_[size_++] = c; }
+  // A byte loop: the pieces are a few bytes long, shorter than a call to memcpy.
   void Append(std::string_view s) {
-    std::memcpy(data_ + size_, s.data(), s.size());
-    size_ += s.size();
+    for (const char c : s) data_[size_++] = c;
   }
 
  private:
