@@ -406,12 +406,6 @@ Extended detail::FromDoubleGeneral(double d, unsigned& status) {
   return Make(negative, field - 1023 + kBias, kIntegerBit | fraction << 11);
 }
 
-Extended FromUInt64(std::uint64_t v) {
-  if (v == 0) return kPositiveZero;
-  const int zeros = std::countl_zero(v);
-  return Make(false, static_cast<unsigned>(kBias + 63 - zeros), v << zeros);
-}
-
 Extended FromX87Bytes(const unsigned char* bytes) {
   Extended x;
   for (int i = 7; i >= 0; --i) x.significand = x.significand << 8 | bytes[i];

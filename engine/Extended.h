@@ -70,7 +70,7 @@ double ToDouble(Extended x, unsigned& status);
 inline Extended FromDouble(double d, unsigned& status);
 
 // Exact conversions.
-Extended FromUInt64(std::uint64_t v);
+inline Extended FromUInt64(std::uint64_t v);
 inline Extended FromDouble(double d);  // for finite doubles and quiet NaNs
 constexpr Extended Negate(Extended x) {
   return {x.significand, static_cast<std::uint16_t>(x.signExponent ^ 0x8000u)};
@@ -318,6 +318,12 @@ inline Extended FromDouble(double d, unsigned& status) {
 inline Extended FromDouble(double d) {
   unsigned ignored = 0;
   return FromDouble(d, ignored);
+}
+
+inline Extended FromUInt64(std::uint64_t v) {
+  if (v == 0) return kPositiveZero;
+  const int zeros = __builtin_clzll(v);
+  return {v << zeros, static_cast<std::uint16_t>(16383 + 63 - zeros)};
 }
 
 // The 10 bytes of the x87 memory layout (significand little-endian, then

@@ -143,13 +143,22 @@ Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
 Extended ParseNumber(std::string_view text) {
   NumberSyntax syntax;
   if (!ScanSyntax(text, syntax)) RaiseInvalidFloat(text);  // step 11
-  // The common texts: every digit in the exact part and a negative scale
-  // that one exact table entry covers. The general path would divide the
-  // same exact integer by the same exact power of ten and round once; the
-  // quotient below is that division, so the bits are the same.
+  // The common texts: every digit in the exact part and a scale that one
+  // exact table entry covers. Step 9 then multiplies or divides that exact
+  // integer by the exact power of ten and rounds once, which is what the
+  // lines below do without the general path's table walk: for a negative
+  // scale ExactQuotient gives the quotient of that one division, so the
+  // bits are the same.
   const std::uint64_t v = syntax.exact.value;
-  if (syntax.exact.complete && v != 0 && syntax.scale < 0 && syntax.scale >= -27) {
-    return detail::ExactQuotient(v, static_cast<int>(-syntax.scale), syntax.negative);
+  if (syntax.exact.complete && syntax.scale >= -27 && syntax.scale <= 27) {
+    const int s = static_cast<int>(syntax.scale);
+    Extended value;
+    if (s >= 0 || v == 0) {
+      unsigned status = 0;  // an integer below 2^64 times 10^27 stays in range
+      value = s <= 0 ? FromUInt64(v) : Mul(FromUInt64(v), detail::kLowPowers[s], status);
+      return syntax.negative ? Negate(value) : value;
+    }
+    return detail::ExactQuotient(v, -s, syntax.negative);
   }
   unsigned status = 0;
   const Extended value = AccumulateAndScale(syntax, status);
