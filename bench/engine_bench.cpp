@@ -1,5 +1,6 @@
 // The engine's conversions against glibc on the same inputs, and the 4 × 4
-// determinant and inverse per call. Every engine case reports the heap
+// determinant and inverse per call, on x86 also side by side with the same
+// routines on the x87 unit. Every engine case reports the heap
 // allocations per iteration, counted by the replaced global operator new;
 // the numeric paths must show 0.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -16,6 +18,9 @@
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
+#if defined(__x86_64__)
+#include "bench/X87Matrix.h"
+#endif
 
 namespace {
 
@@ -67,9 +72,26 @@ constexpr std::array<const char*, 8> kCellTexts = {
 
 // Typical results as they reach the display; the largest double shows as
 // 1.79769313486232E308.
-const std::array<long double, 8> kResults = {
-    1.0L / 3.0L, 2.0L / 3.0L, 19.0L, -4.0L, 0.6,
-    4.16740210049116e-18, std::numeric_limits<double>::max(), 12345.678};
+const std::array<tablor::Extended, 8> kResults = {
+    tablor::CheckedDiv(tablor::FromDouble(1), tablor::FromDouble(3)),
+    tablor::CheckedDiv(tablor::FromDouble(2), tablor::FromDouble(3)),
+    tablor::FromDouble(19.0), tablor::FromDouble(-4.0), tablor::FromDouble(0.6),
+    tablor::FromDouble(4.16740210049116e-18), tablor::FromDouble(std::numeric_limits<double>::max()),
+    tablor::FromDouble(12345.678)};
+
+// The same values as long double for snprintf: the 80-bit pattern on x86,
+// the nearest double elsewhere (a sanity check only).
+long double AsLongDouble(tablor::Extended x) {
+#if defined(__x86_64__)
+  unsigned char bytes[sizeof(long double)] = {};
+  tablor::ToX87Bytes(x, bytes);
+  long double v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+#else
+  return tablor::ToDoubleChecked(x);
+#endif
+}
 
 void BM_ParseNumber(benchmark::State& state) {
   tablor::SetDecimalSeparator(U'.');
@@ -79,7 +101,7 @@ void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
     for (std::string_view& text : texts) {
       benchmark::DoNotOptimize(text);
-      long double v = tablor::ParseNumber(text);
+      tablor::Extended v = tablor::ParseNumber(text);
       benchmark::DoNotOptimize(v);
     }
   }
@@ -103,10 +125,10 @@ BENCHMARK(BM_strtold);
 
 void BM_FormatNumber(benchmark::State& state) {
   tablor::SetDecimalSeparator(U'.');
-  std::array<long double, kResults.size()> values = kResults;
+  std::array<tablor::Extended, kResults.size()> values = kResults;
   AllocationCounter allocations;
   for (auto _ : state) {
-    for (long double& value : values) {
+    for (tablor::Extended& value : values) {
       benchmark::DoNotOptimize(value);
       tablor::NumberText text = tablor::FormatNumber(value);
       benchmark::DoNotOptimize(text);
@@ -118,7 +140,8 @@ void BM_FormatNumber(benchmark::State& state) {
 BENCHMARK(BM_FormatNumber);
 
 void BM_snprintf(benchmark::State& state) {
-  std::array<long double, kResults.size()> values = kResults;
+  std::array<long double, kResults.size()> values;
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = AsLongDouble(kResults[i]);
   char buffer[64];
   for (auto _ : state) {
     for (long double& value : values) {
@@ -149,12 +172,24 @@ void BM_Det4(benchmark::State& state) {
   AllocationCounter allocations;
   for (auto _ : state) {
     benchmark::DoNotOptimize(m);
-    long double d = tablor::Det4(m);
+    tablor::Extended d = tablor::Det4(m);
     benchmark::DoNotOptimize(d);
   }
   allocations.Report(state);
 }
 BENCHMARK(BM_Det4);
+
+#if defined(__x86_64__)
+void BM_Det4_x87(benchmark::State& state) {
+  const tablor::TMatrix m = WellConditioned();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m);
+    long double d = x87bench::Det4(m);
+    benchmark::DoNotOptimize(d);
+  }
+}
+BENCHMARK(BM_Det4_x87);
+#endif
 
 class NoMessage : public tablor::InfoMessenger {
  public:
@@ -176,6 +211,22 @@ void BM_Inverse4(benchmark::State& state) {
   allocations.Report(state);
 }
 BENCHMARK(BM_Inverse4);
+
+#if defined(__x86_64__)
+void BM_Inverse4_x87(benchmark::State& state) {
+  const tablor::TMatrix m = WellConditioned();
+  tablor::TMatrix out;
+  tablor::ClearMatrix(out);
+  NoMessage messenger;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m);
+    x87bench::Inverse4(m, out, messenger);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Inverse4_x87);
+#endif
 
 // Shows that the counter sees allocations: a rejected text builds its
 // message in a std::string, one allocation per call (the exception object

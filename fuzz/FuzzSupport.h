@@ -32,19 +32,9 @@ inline SeparatorChoice ChooseSeparator(std::uint8_t byte) {
   }
 }
 
-inline reference::Extended BitsOf(long double v) {
-  reference::Extended bits;
-  std::memcpy(&bits.significand, &v, 8);
-  std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&v) + 8, 2);
-  return bits;
-}
+inline reference::Extended BitsOf(Extended v) { return {v.signExponent, v.significand}; }
 
-inline long double FromBits(reference::Extended bits) {
-  long double v = 0.0L;
-  std::memcpy(&v, &bits.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&v) + 8, &bits.signExponent, 2);
-  return v;
-}
+inline Extended FromBits(reference::Extended bits) { return {bits.significand, bits.signExponent}; }
 
 inline std::string Hex(std::string_view bytes) {
   std::string out;
@@ -85,7 +75,7 @@ inline std::uint16_t X87Status() {
 
 // FormatNumber of `value` must equal the model's text, leave no error flag,
 // and (for a finite value) be text that ParseNumber accepts again.
-inline void CheckFormat(long double value, const SeparatorChoice& separator, std::string_view input) {
+inline void CheckFormat(Extended value, const SeparatorChoice& separator, std::string_view input) {
   const reference::Extended bits = BitsOf(value);
   std::feclearexcept(FE_ALL_EXCEPT);
   const NumberText text = FormatNumber(value);

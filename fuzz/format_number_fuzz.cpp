@@ -14,10 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint8_t bytes[11] = {};
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   const fuzz::SeparatorChoice separator = fuzz::ChooseSeparator(bytes[0]);
-  reference::Extended bits;
-  std::memcpy(&bits.significand, bytes + 1, 8);
-  std::memcpy(&bits.signExponent, bytes + 9, 2);
   SetDecimalSeparator(separator.code);
-  fuzz::CheckFormat(fuzz::FromBits(bits), separator, input);
+  fuzz::CheckFormat(FromX87Bytes(bytes + 1), separator, input);
   return 0;
 }

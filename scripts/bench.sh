@@ -25,13 +25,19 @@ def per_call(name):
     return b["cpu_time"] / calls
 
 print()
-for engine, libc, goal in (("BM_ParseNumber", "BM_strtold", 3), ("BM_FormatNumber", "BM_snprintf", 10)):
+for engine, libc, goal in (("BM_ParseNumber", "BM_strtold", 4), ("BM_FormatNumber", "BM_snprintf", 15)):
     ratio = runs[libc]["cpu_time"] / runs[engine]["cpu_time"]
     verdict = "meets" if ratio >= goal else "MISSES"
     print(f"{libc[3:]}/{engine[3:]}: {ratio:.2f} ({per_call(libc):.1f} ns vs {per_call(engine):.1f} ns per call; "
           f"goal {goal}: {verdict})")
 for name in ("BM_Det4", "BM_Inverse4"):
-    print(f"{name[3:]}: {runs[name]['cpu_time']:.1f} {runs[name]['time_unit']} per call")
+    line = f"{name[3:]}: {runs[name]['cpu_time']:.1f} {runs[name]['time_unit']} per call"
+    x87 = runs.get(name + "_x87")
+    if x87 is not None:
+        ratio = runs[name]["cpu_time"] / x87["cpu_time"]
+        verdict = "meets" if ratio <= 2 else "MISSES"
+        line += f", {ratio:.2f} times the x87 version ({x87['cpu_time']:.1f} {x87['time_unit']}; goal at most 2: {verdict})"
+    print(line)
 for name, b in runs.items():
     if "allocs_per_iter" in b:
         print(f"{name[3:]}: {b['allocs_per_iter']:g} allocations per iteration")

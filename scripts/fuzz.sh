@@ -23,10 +23,10 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Target and the longest input worth generating: a text of ParseNumber may
 # run to thousands of digits, an order box a few dozen characters, an
-# extended value is one separator byte and ten bytes of pattern, a clipboard
-# text a few pasted blocks.
+# extended value is one separator byte and ten bytes of pattern, an
+# operation one byte and two patterns, a clipboard text a few pasted blocks.
 targets=("parse_number_fuzz 6000" "parse_integer_fuzz 64" "format_number_fuzz 11"
-         "clipboard_text_fuzz 4096")
+         "extended_ops_fuzz 21" "clipboard_text_fuzz 4096")
 for entry in "${targets[@]}"; do
   read -r target max_len <<<"$entry"
   mkdir "$scratch/$target"

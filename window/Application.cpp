@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "engine/Errors.h"
-#include "engine/FloatEnv.h"
 #include "engine/NumberText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
@@ -32,7 +31,6 @@ char32_t SystemDecimalSeparator() {
 
 void ShowEscapedError(std::exception_ptr error) noexcept {
   try {
-    ResetFloatingPoint();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     try {
       std::rethrow_exception(error);
@@ -49,7 +47,6 @@ void ShowEscapedError(std::exception_ptr error) noexcept {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  ResetFloatingPoint();
   SetDecimalSeparator(SystemDecimalSeparator());
   SetBoxTitle(TitleFromExecutable(applicationFilePath()));
   useFormFontFamily();

@@ -3,10 +3,10 @@
 #include "window/GridText.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "engine/Errors.h"
+#include "engine/Extended.h"
 #include "engine/NumberText.h"
 
 namespace tablor {
@@ -67,14 +67,16 @@ QByteArray SylkNumber(const QString& text) {
     while (to > from && text[to - 1] == u' ') --to;
     return text.sliced(from, to - from);
   }();
-  long double value;
+  Extended value;
   try {
     value = ParseNumber(trimmed.toStdString());
   } catch (const EConvertError&) {
     return {};  // not a number: a text cell
   }
-  const long double magnitude = std::fabs(value);
-  if (magnitude > DBL_MAX || (magnitude != 0 && magnitude < DBL_TRUE_MIN)) return {};
+  unsigned status = 0;
+  const double shown = ToDouble(value, status);
+  const bool zero = (value.significand == 0);
+  if (!std::isfinite(shown) || (shown == 0 && !zero)) return {};
   const char32_t separator = DecimalSeparator();
   return QString(trimmed).replace(QString::fromUcs4(&separator, 1), QStringLiteral(".")).toLatin1();
 }

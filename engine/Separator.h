@@ -1,0 +1,21 @@
+// The decimal separator as the number text routines read it (internal).
+#pragma once
+
+#include <string_view>
+
+#include <cstddef>
+
+namespace tablor::detail {
+
+struct SeparatorBytes {
+  char utf8[4] = {'.'};
+  std::size_t size = 1;
+};
+
+// Set only by SetDecimalSeparator; read inline, since every conversion reads it.
+extern SeparatorBytes g_separatorBytes;
+
+// The current separator's UTF-8 bytes (one to four).
+inline std::string_view SeparatorUtf8() { return {g_separatorBytes.utf8, g_separatorBytes.size}; }
+
+}  // namespace tablor::detail
