@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 
+#include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
 
 namespace tablor::test {
