@@ -71,28 +71,28 @@ struct FailureRow {
   const char* left;
   const char* right;
   const char* message;
-  const char* shown;  // the result grid after the error, starting from "_" everywhere
+  const char* shown;  // the result grid after the error, starting from "#" everywhere
 };
 
 const FailureRow kFailures[] = {
     {"sum stops at the bad cell", Op::Sum, "1 2 / 3 4", "5 abc / 7 8",
-     "'abc' is not a valid floating point value", "6 _ / 10 _"},
+     "'abc' is not a valid floating point value", "6 # / 10 #"},
     {"the left cell of a position first", Op::Difference, "1 x / 3 4", "5 y / 7 8",
-     "'x' is not a valid floating point value", "-4 _ / -4 _"},
-    {"an empty cell", Op::Sum, "1 2 / 3 4", "1 2 / '' 4", "'' is not a valid floating point value",
-     "2 _ / _ _"},
+     "'x' is not a valid floating point value", "-4 # / -4 #"},
+    {"an empty cell", Op::Sum, "1 2 / 3 4", "1 2 / ~ 4", "'' is not a valid floating point value",
+     "2 # / # #"},
     {"sum beyond the extended range", Op::Sum, "1 1e4932 / 1 1", "1 1e4932 / 1 1",
-     "Floating point overflow", "2 _ / 2 _"},
+     "Floating point overflow", "2 # / 2 #"},
     {"difference beyond the extended range", Op::Difference, "-1e4932 1 / 1 1",
-     "1e4932 1 / 1 1", "Floating point overflow", "_ _ / _ _"},
+     "1e4932 1 / 1 1", "Floating point overflow", "# # / # #"},
     {"product stops in row order", Op::Product, "1 2 / 3 4", "5 6 / q 8",
-     "'q' is not a valid floating point value", "_ _ / _ _"},
+     "'q' is not a valid floating point value", "# # / # #"},
     {"product reads row r, column k of the left first", Op::Product, "1 2 / p 4",
-     "5 6 / 7 8", "'p' is not a valid floating point value", "19 22 / _ _"},
+     "5 6 / 7 8", "'p' is not a valid floating point value", "19 22 / # #"},
     {"running sum beyond double", Op::Product, "1 0 / 0 1e200", "1 0 / 0 1e200",
-     "Floating point overflow", "1 0 / 0 _"},
+     "Floating point overflow", "1 0 / 0 #"},
     {"product beyond the extended range", Op::Product, "1e4000 0 / 0 0", "1e4000 0 / 0 0",
-     "Floating point overflow", "_ _ / _ _"},
+     "Floating point overflow", "# # / # #"},
 };
 
 TEST(Arithmetic, AnErrorKeepsTheCellsWrittenBeforeIt) {
@@ -102,7 +102,7 @@ TEST(Arithmetic, AnErrorKeepsTheCellsWrittenBeforeIt) {
     const Grid left(row.left), right(row.right);
     Grid result(left.Order());
     for (int c = 0; c < left.Order(); ++c) {
-      for (int r = 0; r < left.Order(); ++r) result.SetCell(c, r, "_");
+      for (int r = 0; r < left.Order(); ++r) result.SetCell(c, r, "#");
     }
     try {
       RunOperation(row.op, left, right, result);

@@ -9,6 +9,7 @@
 #include "engine/Errors.h"
 #include "engine/Matrix.h"
 #include "TestSupport.h"
+#include "tests/shared/MatrixCases.h"
 
 namespace tablor {
 namespace {
@@ -28,36 +29,10 @@ std::string ShownDeterminant(const std::string& rows) {
   return test::Shown(ToDoubleChecked(Determinant(Loaded(grid), grid.Order())));
 }
 
-struct DetRow {
-  const char* rows;
-  const char* shown;
-  const char* why;
-};
-
-const DetRow kRows[] = {
-    {"1 2 / 3 4", "-2", "closed form"},
-    {"2 0 0 / 0 3 0 / 0 0 4", "24", "diagonal"},
-    {"1 0 0 0 / 0 1 0 0 / 0 0 1 0 / 0 0 0 1", "1", "identity"},
-    {"1 2 3 / 4 5 6 / 7 8 9", "0", "every step exact"},
-    {"1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 16", "0", "every step exact"},
-    {"134217729 134217730 / 134217728 134217729", "1", "55-bit products exact in extended"},
-    {"8589934593 8589934594 / 8589934592 8589934593", "0", "a 67-bit product rounds"},
-    {"0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9", "4.16740210049116E-18", "decimal fractions"},
-    {"0.4 0.6 0.1 / 0.9 3 0.5 / 1.1 3 0.5", "-5.55314800219919E-18", "zero in decimal"},
-    {"0.4 0.9 1.1 / 0.6 3 3 / 0.1 0.5 0.5", "-5.55111512312578E-18", "the transpose: other bits"},
-    {"1.1 2.2 3.3 4.4 / 0.5 1.5 2.5 3.5 / 7 1 3 9 / 0.3 0.7 0.11 0.13", "4.86199999999999",
-     "4.862 in decimal"},
-    {"1.3 5 1.2 0.5 / 0.9 0.07 0.9 3 / 2.1 1.1 7 7 / 0.01 0.01 1.2 0.2", "0.0748499999999994",
-     "0.07485 in decimal"},
-    {"1.3 0.9 2.1 0.01 / 5 0.07 1.1 0.01 / 1.2 0.9 7 1.2 / 0.5 3 7 0.2", "0.0748499999999993",
-     "the transpose: other bits"},
-    {"1e-200 0 / 0 1e-200", "0", "10^-400 is zero as a double"},
-    {"1e-160 0 / 0 1e-160", "9.99988867182683E-321", "a double denormal"},
-};
 
 TEST(Determinant, ShowsTheResultOfTheFixedOrderOfOperations) {
   SeparatorGuard point(U'.');
-  for (const DetRow& row : kRows) {
+  for (const test::DeterminantCase& row : test::kDeterminantCases) {
     SCOPED_TRACE(std::string(row.rows) + " (" + row.why + ")");
     EXPECT_EQ(ShownDeterminant(row.rows), row.shown);
   }

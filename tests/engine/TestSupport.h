@@ -1,7 +1,6 @@
 // Helpers shared by the engine tests: exact bits of extended values, RAII
-// guards for the process-wide decimal separator, and grids written the way
-// matrices are written in the tables ("1 2 / 3 4": cells by blanks, rows by
-// a slash).
+// guards for the process-wide decimal separator, and grids in the tests'
+// notation (GridNotation.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
+#include "tests/shared/GridNotation.h"
 
 namespace tablor::test {
 
@@ -62,41 +62,6 @@ inline Extended Dec(const char* pointText) {
   return ParseNumber(pointText);
 }
 
-// Cells by column and row, parsed from "a b / c d" (rows top to bottom);
-// '' stands for the empty text.
-class Grid {
- public:
-  explicit Grid(const std::string& rows) {
-    std::istringstream in(rows);
-    std::vector<std::string> row;
-    for (std::string word; in >> word;) {
-      if (word == "/") {
-        rows_.push_back(row);
-        row.clear();
-      } else {
-        row.push_back(word == "''" ? "" : word);
-      }
-    }
-    rows_.push_back(row);
-  }
-  explicit Grid(int n) : rows_(n, std::vector<std::string>(n)) {}
-
-  int Order() const { return static_cast<int>(rows_.size()); }
-  const std::string& Cell(int c, int r) const { return rows_.at(r).at(c); }
-  void SetCell(int c, int r, std::string text) { rows_.at(r).at(c) = std::move(text); }
-
-  std::string Rows() const {
-    std::string s;
-    for (const auto& row : rows_) {
-      if (!s.empty()) s += " / ";
-      for (std::size_t i = 0; i < row.size(); ++i) s += (i ? " " : "") + row[i];
-    }
-    return s;
-  }
-
- private:
-  std::vector<std::vector<std::string>> rows_;
-};
 
 // The working matrix of a grid by the loading convention.
 inline TMatrix Loaded(const Grid& grid) {

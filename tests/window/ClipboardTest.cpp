@@ -8,16 +8,15 @@
 
 namespace tablor::test {
 
-// A grid cell by cell, rows separated by " / ", cells by "|", so that blanks
-// inside a cell stay visible.
-QString Cells(const TStringGrid* grid) {
-  QStringList rows;
-  for (int r = 0; r < grid->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < grid->colCount(); ++c) cells.append(grid->cell(c, r));
-    rows.append(cells.join(u'|'));
+// A block in the tests' notation (GridNotation.h); "-" for no rows at all.
+QString Rows(const CellBlock& block) {
+  if (block.isEmpty()) return QStringLiteral("-");
+  std::vector<std::vector<std::string>> rows;
+  for (const QStringList& cells : block) {
+    rows.emplace_back();
+    for (const QString& cell : cells) rows.back().push_back(cell.toStdString());
   }
-  return rows.join(QStringLiteral(" / "));
+  return QString::fromStdString(Grid(std::move(rows)).Rows());
 }
 
 class ClipboardTest : public FormFixture {
@@ -43,16 +42,16 @@ class ClipboardTest : public FormFixture {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("maxRows");
     QTest::addColumn<int>("maxCols");
-    QTest::addColumn<QString>("block");  // rows " / ", cells "|", rows absent: "-"
-    QTest::newRow("CRLF, final break ignored") << "1,5\t2\r\n3\t4\r\n" << 4 << 4 << "1,5|2 / 3|4";
+    QTest::addColumn<QString>("block");
+    QTest::newRow("CRLF, final break ignored") << "1,5\t2\r\n3\t4\r\n" << 4 << 4 << "1,5 2 / 3 4";
     QTest::newRow("CR and LF mixed") << "1\r2\n3\r\n4" << 4 << 4 << "1 / 2 / 3 / 4";
-    QTest::newRow("CR then LF apart is two breaks") << "1\r\r\n2" << 4 << 4 << "1 /  / 2";
-    QTest::newRow("blank line keeps its row") << "1\n\n2\n" << 4 << 4 << "1 /  / 2";
-    QTest::newRow("only tabs split") << " 1,5; 2 \t3 4" << 4 << 4 << " 1,5; 2 |3 4";
-    QTest::newRow("empty cells between tabs") << "\t\t\n" << 4 << 4 << "||";
-    QTest::newRow("lone break is one empty cell") << "\n" << 4 << 4 << "";
+    QTest::newRow("CR then LF apart is two breaks") << "1\r\r\n2" << 4 << 4 << "1 / ~ / 2";
+    QTest::newRow("blank line keeps its row") << "1\n\n2\n" << 4 << 4 << "1 / ~ / 2";
+    QTest::newRow("only tabs split") << " 1,5; 2 \t3 4" << 4 << 4 << "_1,5;_2_ 3_4";
+    QTest::newRow("empty cells between tabs") << "\t\t\n" << 4 << 4 << "~ ~ ~";
+    QTest::newRow("lone break is one empty cell") << "\n" << 4 << 4 << "~";
     QTest::newRow("empty text has no rows") << "" << 4 << 4 << "-";
-    QTest::newRow("cut to the limits") << "1\t2\t3\n4\t5\t6\n7\t8\t9" << 2 << 2 << "1|2 / 4|5";
+    QTest::newRow("cut to the limits") << "1\t2\t3\n4\t5\t6\n7\t8\t9" << 2 << 2 << "1 2 / 4 5";
     QTest::newRow("no room") << "1" << 0 << 0 << "-";
   }
 
@@ -61,9 +60,7 @@ class ClipboardTest : public FormFixture {
     QFETCH(int, maxRows);
     QFETCH(int, maxCols);
     QFETCH(QString, block);
-    QStringList rows;
-    for (const QStringList& cells : SplitCells(text, maxRows, maxCols)) rows.append(cells.join(u'|'));
-    QCOMPARE(rows.isEmpty() ? QStringLiteral("-") : rows.join(QStringLiteral(" / ")), block);
+    QCOMPARE(Rows(SplitCells(text, maxRows, maxCols)), block);
   }
 
   void joinCells() {
@@ -88,16 +85,16 @@ class ClipboardTest : public FormFixture {
     const int ins = Qt::Key_Insert;
     QTest::newRow("3 x 3 from a spreadsheet, comma decimals, CRLF")
         << 3 << 0 << 0 << "1,5\t-2\t3e2\r\n0,25\t5\t6\r\n7\t8\t-0,125\r\n" << v
-        << "1,5|-2|3e2 / 0,25|5|6 / 7|8|-0,125";
-    QTest::newRow("larger than the grid") << 2 << 0 << 0 << "1\t2\t3\n4\t5\t6\n7\t8\t9\n" << v << "1|2 / 4|5";
+        << "1,5 -2 3e2 / 0,25 5 6 / 7 8 -0,125";
+    QTest::newRow("larger than the grid") << 2 << 0 << 0 << "1\t2\t3\n4\t5\t6\n7\t8\t9\n" << v << "1 2 / 4 5";
     QTest::newRow("from the current cell, clipped") << 3 << 1 << 1 << "a\tb\tc\nd\te\tf\ng\th\ti" << v
-                                                    << "0|0|0 / 0|a|b / 0|d|e";
-    QTest::newRow("Shift+Insert") << 2 << 1 << 0 << "7\n8" << ins << "0|7 / 0|8";
+                                                    << "0 0 0 / 0 a b / 0 d e";
+    QTest::newRow("Shift+Insert") << 2 << 1 << 0 << "7\n8" << ins << "0 7 / 0 8";
     QTest::newRow("blanks, commas, semicolons kept") << 2 << 0 << 0 << " 1,5 ; 2 \tx y\n" << v
-                                                     << " 1,5 ; 2 |x y / 0|0";
-    QTest::newRow("short rows leave the rest") << 3 << 0 << 0 << "1\n2\t3\t4\n" << v << "1|0|0 / 2|3|4 / 0|0|0";
-    QTest::newRow("empty line empties a cell") << 2 << 0 << 0 << "1\n\n" << v << "1|0 / |0";
-    QTest::newRow("empty clipboard changes nothing") << 2 << 0 << 0 << "" << v << "0|0 / 0|0";
+                                                     << "_1,5_;_2_ x_y / 0 0";
+    QTest::newRow("short rows leave the rest") << 3 << 0 << 0 << "1\n2\t3\t4\n" << v << "1 0 0 / 2 3 4 / 0 0 0";
+    QTest::newRow("empty line empties a cell") << 2 << 0 << 0 << "1\n\n" << v << "1 0 / ~ 0";
+    QTest::newRow("empty clipboard changes nothing") << 2 << 0 << 0 << "" << v << "0 0 / 0 0";
   }
 
   void paste() {
@@ -111,10 +108,10 @@ class ClipboardTest : public FormFixture {
     Clipboard()->setText(text);
     QVERIFY(ClickCell(F().A1, col, row));
     QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
-    QCOMPARE(Cells(F().A1), cells);
+    QCOMPARE(Rows(F().A1), cells);
     QCOMPARE(QApplication::focusWidget(), F().A1);  // no editor opened
     QCOMPARE(F().Edit2->text(), QString::number(order));
-    QCOMPARE(Cells(F().A2), Cells(F().A3));  // both untouched zeros
+    QCOMPARE(Rows(F().A2), Rows(F().A3));  // both untouched zeros
   }
 
   // Only what fits is read: a text far beyond any grid is cut to the grid
@@ -149,7 +146,7 @@ class ClipboardTest : public FormFixture {
         QVERIFY(ClickCell(grid, 0, 0));
         QCOMPARE(QApplication::focusWidget(), grid);
         QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
-        QCOMPARE(Cells(grid), QStringLiteral("0|0 / 0|0"));
+        QCOMPARE(Rows(grid), QStringLiteral("0 0 / 0 0"));
       }
     }
   }
@@ -166,13 +163,13 @@ class ClipboardTest : public FormFixture {
     QTest::addColumn<bool>("editorOpen");
     const int v = Qt::Key_V;
     const int ins = Qt::Key_Insert;
-    QTest::newRow("block with tabs, clipped") << "5" << 0 << "7\t8\n9\t1\n" << v << "0|7 / 0|9" << false;
-    QTest::newRow("column, Shift+Insert") << "5" << 0 << "7\r\n8" << ins << "0|7 / 0|8" << false;
-    QTest::newRow("CR alone is a break") << "5" << 0 << "7\r8" << v << "0|7 / 0|8" << false;
-    QTest::newRow("one cell with a final break") << "5" << 0 << "-2,5\n" << v << "0|-2,5 / 0|0" << false;
-    QTest::newRow("lone break empties the cell") << "5" << 0 << "\n" << v << "0| / 0|0" << false;
-    QTest::newRow("one-cell text at the cursor") << "19" << 1 << "42" << v << "0|1429 / 0|0" << true;
-    QTest::newRow("one-cell text, Shift+Insert") << "5" << 0 << " -3;x" << ins << "0|5 -3;x / 0|0" << true;
+    QTest::newRow("block with tabs, clipped") << "5" << 0 << "7\t8\n9\t1\n" << v << "0 7 / 0 9" << false;
+    QTest::newRow("column, Shift+Insert") << "5" << 0 << "7\r\n8" << ins << "0 7 / 0 8" << false;
+    QTest::newRow("CR alone is a break") << "5" << 0 << "7\r8" << v << "0 7 / 0 8" << false;
+    QTest::newRow("one cell with a final break") << "5" << 0 << "-2,5\n" << v << "0 -2,5 / 0 0" << false;
+    QTest::newRow("lone break empties the cell") << "5" << 0 << "\n" << v << "0 ~ / 0 0" << false;
+    QTest::newRow("one-cell text at the cursor") << "19" << 1 << "42" << v << "0 1429 / 0 0" << true;
+    QTest::newRow("one-cell text, Shift+Insert") << "5" << 0 << " -3;x" << ins << "0 5_-3;x / 0 0" << true;
   }
 
   void pasteWithEditorOpen() {
@@ -190,7 +187,7 @@ class ClipboardTest : public FormFixture {
     QCOMPARE(F().A1->cell(1, 0), typed);
     for (int i = 0; i < left; ++i) QVERIFY(Key(Qt::Key_Left));
     QVERIFY(Key(key, key == Qt::Key_Insert ? Qt::ShiftModifier : Qt::ControlModifier));
-    QCOMPARE(Cells(F().A1), cells);
+    QCOMPARE(Rows(F().A1), cells);
     if (editorOpen) {
       QCOMPARE(QApplication::focusWidget(), editor);
       QCOMPARE(editor->text(), F().A1->cell(1, 0));
@@ -203,7 +200,7 @@ class ClipboardTest : public FormFixture {
       QVERIFY(Type(QStringLiteral("3")));
       QCOMPARE(F().A1->cell(1, 0), QStringLiteral("3"));
     }
-    QCOMPARE(Cells(F().A2), QStringLiteral("0|0 / 0|0"));
+    QCOMPARE(Rows(F().A2), QStringLiteral("0 0 / 0 0"));
   }
 
   // The SYLK form of a one-cell block: the value of its C record, or "-"
@@ -306,7 +303,7 @@ class ClipboardTest : public FormFixture {
     QVERIFY(Click(F().BitBtn1));
     QVERIFY(TypeIntoCell(F().A1, 1, 1, QStringLiteral("x")));
     TStringGrid* from = grid == 0 ? F().A1 : F().A3;
-    const QString before = Cells(F().A1) + u'#' + Cells(F().A3);
+    const QString before = Rows(F().A1) + u'#' + Rows(F().A3);
     if (cells.width() * cells.height() == 1) {
       QVERIFY(ClickCell(from, cells.x(), cells.y()));
     } else {
@@ -315,7 +312,7 @@ class ClipboardTest : public FormFixture {
     Clipboard()->clear();
     QVERIFY(Key(key, Qt::ControlModifier));
     QCOMPARE(Clipboard()->text(), Local(text));
-    QCOMPARE(Cells(F().A1) + u'#' + Cells(F().A3), before);
+    QCOMPARE(Rows(F().A1) + u'#' + Rows(F().A3), before);
   }
 
   // With nothing selected, the current cell is what is copied.
@@ -332,15 +329,15 @@ class ClipboardTest : public FormFixture {
     QVERIFY(Fill(F().A1, Local(QStringLiteral("0.1 0.2 0.3 / 1e300 -4 5 / 1 2 3"))));
     QVERIFY(Fill(F().A2, Local(QStringLiteral("0.7 1 0 / 1e10 0.3 0 / 0 0 1"))));
     QVERIFY(Click(F().BitBtn3));
-    const QString result = Cells(F().A3);
+    const QString result = Rows(F().A3);
     QVERIFY(result.contains(DecimalSeparator() == U',' ? u',' : u'.'));
     QVERIFY(ClickCell(F().A3, 0, 0));
     QVERIFY(Key(Qt::Key_A, Qt::ControlModifier));
     QVERIFY(Key(Qt::Key_C, Qt::ControlModifier));
     QVERIFY(ClickCell(F().A1, 0, 0));
     QVERIFY(Key(Qt::Key_V, Qt::ControlModifier));
-    QCOMPARE(Cells(F().A1), result);
-    QCOMPARE(Cells(F().A3), result);
+    QCOMPARE(Rows(F().A1), result);
+    QCOMPARE(Rows(F().A3), result);
   }
 };
 

@@ -2,6 +2,7 @@
 // spinners: results, the error box with the cells written before the error,
 // and the information dialog of a matrix without inverse.
 #include "engine/Inverse.h"
+#include "tests/shared/MatrixCases.h"
 #include "tests/window/WindowTest.h"
 
 namespace tablor::test {
@@ -22,6 +23,17 @@ class PagesTest : public FormFixture {
       return {};
     }
     return watcher.shown.front();
+  }
+
+  // An n by n grid with `d` on the diagonal and zeros elsewhere.
+  static QString Diagonal(int n, const QString& d) {
+    QStringList rows;
+    for (int r = 0; r < n; ++r) {
+      QStringList cells;
+      for (int c = 0; c < n; ++c) cells.append(c == r ? d : QStringLiteral("0"));
+      rows.append(cells.join(u' '));
+    }
+    return rows.join(QStringLiteral(" / "));
   }
 
   [[nodiscard]] bool VerifyErrorBox(const ShownModal& box, const QString& text) {
@@ -137,22 +149,14 @@ class PagesTest : public FormFixture {
     QVERIFY(VerifyErrorBox(OnlyBox(), u'\'' + other + QStringLiteral("' is not a valid floating point value.")));
   }
 
+  // Through the real cells and the answer box; the rows the engine tests run too.
   void determinant_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("1 2 / 3 4") << 2 << "1 2 / 3 4" << "-2";
-    QTest::newRow("diag 2 3 4") << 3 << "2 0 0 / 0 3 0 / 0 0 4" << "24";
-    QTest::newRow("identity 4") << 4 << "1 0 0 0 / 0 1 0 0 / 0 0 1 0 / 0 0 0 1" << "1";
-    QTest::newRow("1..9 exactly 0") << 3 << "1 2 3 / 4 5 6 / 7 8 9" << "0";
-    QTest::newRow("0.1..0.9 not 0") << 3 << "0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9" << "4.16740210049116E-18";
-    QTest::newRow("transposed grid, other last bits") << 3 << "0.4 0.9 1.1 / 0.6 3 3 / 0.1 0.5 0.5"
-                                                      << "-5.55111512312578E-18";
-    QTest::newRow("4 x 4 rounding") << 4 << "1.1 2.2 3.3 4.4 / 0.5 1.5 2.5 3.5 / 7 1 3 9 / 0.3 0.7 0.11 0.13"
-                                    << "4.86199999999999";
-    QTest::newRow("exact 55-bit products") << 2 << "134217729 134217730 / 134217728 134217729" << "1";
-    QTest::newRow("1e-160 diag, a denormal") << 2 << "1e-160 0 / 0 1e-160" << "9.99988867182683E-321";
-    QTest::newRow("1e-200 diag, zero in double") << 2 << "1e-200 0 / 0 1e-200" << "0";
+    for (const DeterminantCase& row : kDeterminantCases) {
+      QTest::newRow(row.why) << OrderOf(row.rows) << row.rows << row.shown;
+    }
   }
 
   void determinant() {
@@ -188,21 +192,16 @@ class PagesTest : public FormFixture {
     QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
   }
 
+  // The rows the engine tests run too, and the identity, which only shows
+  // here that every cell of the result grid is written.
   void inverse_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("inverse");
-    QTest::newRow("4 7 / 2 6") << 2 << "4 7 / 2 6" << "0.6 -0.7 / -0.2 0.4";
-    QTest::newRow("-2 where the 2 stands") << 3 << "1 2 0 / 0 1 0 / 0 0 1" << "1 -2 0 / 0 1 0 / 0 0 1";
-    QTest::newRow("d = 1, order 3") << 3 << "1 2 3 / 0 1 4 / 5 6 0" << "-24 18 5 / 20 -15 -4 / -5 4 1";
+    for (const InverseCase& row : kInverseCases) {
+      if (row.shown != nullptr) QTest::newRow(row.rows) << OrderOf(row.rows) << row.rows << row.shown;
+    }
     QTest::newRow("identity 3") << 3 << "1 0 0 / 0 1 0 / 0 0 1" << "1 0 0 / 0 1 0 / 0 0 1";
-    QTest::newRow("diag 2 4 5 8, negative zeros as 0")
-        << 4 << "2 0 0 0 / 0 4 0 0 / 0 0 5 0 / 0 0 0 8"
-        << "0.5 0 0 0 / 0 0.25 0 0 / 0 0 0.2 0 / 0 0 0 0.125";
-    QTest::newRow("d = -8, order 4") << 4 << "4 0 0 0 / 0 0 2 0 / 0 1 2 0 / 1 0 0 1"
-                                     << "0.25 0 0 0 / 0 -1 1 0 / 0 0.5 0 0 / -0.25 0 0 1";
-    QTest::newRow("1e-160 diag, denormal d") << 2 << "1e-160 0 / 0 1e-160"
-                                             << "1.00001113294126E160 0 / 0 1.00001113294126E160";
   }
 
   void inverse() {
@@ -217,24 +216,28 @@ class PagesTest : public FormFixture {
     QCOMPARE(watcher.shown.size(), 0);
   }
 
+  // The engine's singular rows closed with Enter; the ways of closing the
+  // dialog only the window has.
   void singularInverse_data() {
     QTest::addColumn<int>("closeWith");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("1 2 / 2 4, Enter") << int(Qt::Key_Return) << "1 2 / 2 4";
+    for (const InverseCase& row : kInverseCases) {
+      if (row.shown == nullptr) QTest::newRow(row.rows) << int(Qt::Key_Return) << row.rows;
+    }
     QTest::newRow("1 2 / 2 4, Esc") << int(Qt::Key_Escape) << "1 2 / 2 4";
     QTest::newRow("1 2 / 2 4, close box") << kCloseBox << "1 2 / 2 4";
-    QTest::newRow("-1 0 / 0 0, negative zero d") << int(Qt::Key_Return) << "-1 0 / 0 0";
-    QTest::newRow("1e-200 diag, zero in double") << int(Qt::Key_Return) << "1e-200 0 / 0 1e-200";
-    QTest::newRow("67-bit product rounds") << int(Qt::Key_Return) << "8589934593 8589934594 / 8589934592 8589934593";
   }
 
   void singularInverse() {
     QFETCH(int, closeWith);
     QFETCH(QString, rows);
+    const int order = OrderOf(qPrintable(rows));
     QVERIFY(ShowPage(2));
-    QVERIFY(Fill(F().M1, QStringLiteral("4 7 / 2 6")));
+    QVERIFY(ClickUp(F().UpDown3, order - 2));
+    // An inverse first, so that the zeros afterwards are written, not left.
+    QVERIFY(Fill(F().M1, Diagonal(order, QStringLiteral("2"))));
     QVERIFY(Click(F().BitBtn5));
-    QCOMPARE(Rows(F().M2), Local(QStringLiteral("0.6 -0.7 / -0.2 0.4")));
+    QCOMPARE(Rows(F().M2), Local(Diagonal(order, QStringLiteral("0.5"))));
 
     QVERIFY(Fill(F().M1, Local(rows)));
     watcher.Expect(closeWith);
@@ -245,7 +248,7 @@ class PagesTest : public FormFixture {
     QCOMPARE(dialog.format, Qt::PlainText);
     QVERIFY(!dialog.anyPixmap);
     QCOMPARE(dialog.buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(Rows(F().M2), QStringLiteral("0 0 / 0 0"));
+    QCOMPARE(Rows(F().M2), Diagonal(order, QStringLiteral("0")));
   }
 
   void inverseOverflow() {

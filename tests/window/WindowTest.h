@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/NumberText.h"
+#include "tests/shared/GridNotation.h"
 #include "window/Application.h"
 #include "window/Unit1.h"
 
@@ -107,18 +108,13 @@ inline QString Local(QString text) {
   return text.replace(u'.', QString::fromUcs4(&separator, 1));
 }
 
-// A grid as text, rows separated by " / ", cells by blanks; "~" is an empty cell.
+// A grid in the tests' notation (GridNotation.h): "1 2 / ~ _3".
 inline QString Rows(const TStringGrid* grid) {
-  QStringList rows;
+  std::vector<std::vector<std::string>> rows(grid->rowCount());
   for (int r = 0; r < grid->rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < grid->colCount(); ++c) {
-      const QString text = grid->cell(c, r);
-      cells.append(text.isEmpty() ? QStringLiteral("~") : text);
-    }
-    rows.append(cells.join(u' '));
+    for (int c = 0; c < grid->colCount(); ++c) rows[r].push_back(grid->cell(c, r).toStdString());
   }
-  return rows.join(QStringLiteral(" / "));
+  return QString::fromStdString(Grid(std::move(rows)).Rows());
 }
 
 class FormFixture : public QObject {
@@ -177,14 +173,13 @@ class FormFixture : public QObject {
     return Key(Qt::Key_Escape);  // close the editor; the text is already stored
   }
 
-  // "1 2 / 3 4": row 0 holds 1 and 2. "~" types an empty cell, "_" a blank
-  // inside a cell.
+  // Types a grid written in the tests' notation (GridNotation.h), row 0 first.
   [[nodiscard]] bool Fill(TStringGrid* grid, const QString& rows) {
     const QStringList lines = rows.split(u'/');
     for (int r = 0; r < lines.size(); ++r) {
       const QStringList cells = lines[r].split(u' ', Qt::SkipEmptyParts);
       for (int c = 0; c < cells.size(); ++c) {
-        TABLOR_CHECK(TypeIntoCell(grid, c, r, cells[c] == u"~" ? QString() : QString(cells[c]).replace(u'_', u' ')));
+        TABLOR_CHECK(TypeIntoCell(grid, c, r, QString::fromStdString(Grid::CellText(cells[c].toStdString()))));
       }
     }
     return true;
