@@ -1,3 +1,4 @@
+// The messages of the conversion errors.
 #include "engine/Errors.h"
 
 namespace tablor {

@@ -1,3 +1,4 @@
+// Division of an integer by an exact power of ten, for ParseNumber's short path.
 #include "engine/ExactScaling.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The inverse of a matrix of order 2, 3 or 4 by cofactors.
 #include "engine/Inverse.h"
 
 namespace tablor {
@@ -31,7 +32,7 @@ void Invert(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
     messenger.ShowInfoMessage(kNoInverseMessage);
     return;
   }
-  // Step 3: every element from scratch, row by row of the output.
+  // Step 3: every element from scratch, row by row of `out`.
   for (int i = 0; i < N; ++i) {
     for (int j = 0; j < N; ++j) {
       Extended c = MinorDeterminant<N>(in, i, j);

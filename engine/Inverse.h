@@ -7,6 +7,13 @@
 // No pivoting and no tolerance: only d == 0 (either sign) is singular. Then
 // the user is told so through the messenger and `out` is left untouched.
 //
+// Steps:
+//   Step 1: d is the determinant of order n, rounded to double.
+//   Step 2: d == 0: the messenger says there is no inverse; nothing is written.
+//   Step 3: for each i, then each j: the cofactor of [i][j] (the minor's
+//           determinant in extended, negated when i + j is odd) divided by d,
+//           rounded to double, stored in out[i][j].
+//
 //   grid rows 4 7 / 2 6 -> 0.6 -0.7 / -0.2 0.4
 //   grid rows 1e-200 0 / 0 1e-200 -> no inverse (d ≈ 1e-400 is 0 as a double)
 //   grid rows 1e200 0 / 0 1e200 -> EOverflow while d is rounded; out untouched

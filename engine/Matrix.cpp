@@ -1,3 +1,4 @@
+// The determinants of order 2, 3 and 4, and the minors they expand into.
 #include "engine/Matrix.h"
 
 namespace tablor {

@@ -1,3 +1,4 @@
+// The power-of-ten tables and the scaling of a value by a power of ten.
 #include "engine/PowersOfTen.h"
 
 namespace tablor {

@@ -1,3 +1,5 @@
+// The application object: the decimal separator from the locale, the title
+// of the boxes, the dispatch boundary and the ending on termination signals.
 #include "window/Application.h"
 
 #include <QFileInfo>

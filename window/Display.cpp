@@ -1,3 +1,4 @@
+// The error box and the information dialog.
 #include "window/Display.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The button glyphs and the window icon, painted as vectors.
 #include "window/Glyphs.h"
 
 #include <QIconEngine>

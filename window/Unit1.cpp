@@ -1,3 +1,5 @@
+// The calculator window: loading the form, binding its events, and the ten
+// event handlers.
 #include "window/Unit1.h"
 
 #include <QKeyEvent>

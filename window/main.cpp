@@ -1,3 +1,4 @@
+// The entry function: the application object, the window, the message loop.
 #include "window/Application.h"
 #include "window/Unit1.h"
 
