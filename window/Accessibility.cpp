@@ -45,6 +45,8 @@ class HeaderAccessible : public QAccessibleInterface {
     s.invisible = true;  // the headers are hidden from sight
     return s;
   }
+  Qt::Orientation orientation() const { return orientation_; }
+  int section() const { return section_; }
 
  private:
   GridAccessible* grid_;
@@ -112,19 +114,26 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return QAccessibleWidget::text(t);
   }
 
-  int childCount() const override { return grid()->rowCount() * grid()->colCount(); }
+  // Children are laid out as Qt's own item views number them, with the
+  // hidden headers counted: index (r + 1) * (columns + 1) + c + 1 is the
+  // cell in row r, column c; row -1 holds the column headers, column -1 the
+  // row headers, and index 0, the corner, is empty. Qt's focus events on a
+  // grid name the current cell by that index.
+  static int indexOf(int row, int col, int cols) { return (row + 1) * (cols + 1) + col + 1; }
+
+  int childCount() const override { return (grid()->rowCount() + 1) * (grid()->colCount() + 1); }
 
   QAccessibleInterface* child(int index) const override {
-    const int cols = grid()->colCount();
-    if (index < 0 || index >= childCount() || cols == 0) return nullptr;
-    return cellAt(index / cols, index % cols);
+    const int stride = grid()->colCount() + 1;
+    if (index <= 0 || index >= childCount()) return nullptr;
+    const int row = index / stride - 1;
+    const int col = index % stride - 1;
+    if (row < 0) return header(Qt::Horizontal, col);
+    if (col < 0) return header(Qt::Vertical, row);
+    return cellAt(row, col);
   }
 
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr || child->role() != QAccessible::Cell || child->parent() != this) return -1;
-    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    return cell != nullptr ? cell->rowIndex() * grid()->colCount() + cell->columnIndex() : -1;
-  }
+  int indexOfChild(const QAccessibleInterface* child) const override;
 
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint local = grid()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -147,6 +156,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
 
   QAccessibleInterface* header(Qt::Orientation orientation, int section) const {
+    const int sections = orientation == Qt::Horizontal ? grid()->colCount() : grid()->rowCount();
+    if (section < 0 || section >= sections) return nullptr;
     const int key = (orientation == Qt::Horizontal ? 0 : 1 << 16) + section;
     return remember(headers_, key, [&] { return new HeaderAccessible(self(), orientation, section); });
   }
@@ -217,6 +228,19 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable QHash<int, QAccessible::Id> headers_;
 };
 
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr || child->parent() != this) return -1;
+  const int cols = grid()->colCount();
+  if (const auto* cell = dynamic_cast<const CellAccessible*>(child)) {
+    return indexOf(cell->rowIndex(), cell->columnIndex(), cols);
+  }
+  if (const auto* header = dynamic_cast<const HeaderAccessible*>(child)) {
+    return header->orientation() == Qt::Horizontal ? indexOf(-1, header->section(), cols)
+                                                   : indexOf(header->section(), -1, cols);
+  }
+  return -1;
+}
+
 bool HeaderAccessible::isValid() const { return grid_->isValid(); }
 QWindow* HeaderAccessible::window() const { return grid_->window(); }
 QAccessibleInterface* HeaderAccessible::parent() const { return grid_; }
@@ -281,7 +305,7 @@ void FocusCurrentCell(TStringGrid* grid) {
   const QModelIndex current = grid->currentIndex();
   if (!QAccessible::isActive() || !current.isValid() || !grid->hasFocus()) return;
   QAccessibleEvent event(grid, QAccessible::Focus);
-  event.setChild(current.row() * grid->colCount() + current.column());
+  event.setChild((current.row() + 1) * (grid->colCount() + 1) + current.column() + 1);
   QAccessible::updateAccessibility(&event);
 }
 
@@ -454,6 +478,16 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// A cell editor gains the focus together with the key that opened it, and
+// Orca takes the key's echo for the focus change: it never speaks the
+// editor's name. So the name, which holds the cell's place, is announced.
+void AnnounceCellEditor(QWidget*, QWidget* now) {
+  auto* editor = qobject_cast<QLineEdit*>(now);
+  if (editor == nullptr || editor->parentWidget() == nullptr) return;
+  if (qobject_cast<TStringGrid*>(editor->parentWidget()->parentWidget()) == nullptr) return;
+  Announce(editor, editor->accessibleName());
+}
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
@@ -462,6 +496,11 @@ void InstallAccessibleInterfaces() {
     return true;
   }();
   (void)installed;
+  static bool watching = false;
+  if (!watching && qApp != nullptr) {
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &AnnounceCellEditor);
+  }
 }
 
 void Announce(QWidget* source, const QString& text) {
