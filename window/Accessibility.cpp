@@ -303,7 +303,7 @@ QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
 // Tells the bus that the current cell holds the focus.
 void FocusCurrentCell(TStringGrid* grid) {
   const QModelIndex current = grid->currentIndex();
-  if (!QAccessible::isActive() || !current.isValid() || !grid->hasFocus()) return;
+  if (!current.isValid() || !grid->hasFocus()) return;
   QAccessibleEvent event(grid, QAccessible::Focus);
   event.setChild((current.row() + 1) * (grid->colCount() + 1) + current.column() + 1);
   QAccessible::updateAccessibility(&event);
@@ -344,7 +344,7 @@ class BoxAccessible : public QAccessibleWidget,
   explicit BoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {
     // Qt tells of the text change; a spin button's reader wants the value.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-      if (TUpDown* spinner = SpinnerOf(box); spinner != nullptr && QAccessible::isActive()) {
+      if (TUpDown* spinner = SpinnerOf(box)) {
         QAccessibleValueChangeEvent event(box, spinner->position());
         QAccessible::updateAccessibility(&event);
       }
@@ -504,7 +504,7 @@ void InstallAccessibleInterfaces() {
 }
 
 void Announce(QWidget* source, const QString& text) {
-  if (source == nullptr || !QAccessible::isActive() || text.isEmpty()) return;
+  if (source == nullptr || text.isEmpty()) return;
   QWidget* window = source->window();
   auto* holder = window->findChild<QObject*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
   if (holder == nullptr) {
