@@ -261,7 +261,10 @@ QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
     case QAccessible::Value: return view()->cell(col_, row_);
-    case QAccessible::Description: return Place(row_, col_);
+    // A result grid says so on every cell: a screen reader speaks a cell's
+    // description, not its grid's, while the focus moves within the grid.
+    case QAccessible::Description:
+      return view()->editing() ? Place(row_, col_) : Place(row_, col_) + QStringLiteral(", только для чтения");
     default: return {};
   }
 }

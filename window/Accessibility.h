@@ -3,11 +3,11 @@
 // falls short. Nothing here changes what is drawn, where the keyboard focus
 // goes or which key does what.
 //
-// - A grid is a table whose cells are its children, row by row; a cell is
-//   named by its text, described by its place ("строка 2, столбец 1") and
-//   takes the accessible focus whenever it becomes current and when the
-//   grid gains the keyboard focus. The grid offers the SetFocus action, and
-//   tells whether it takes typing.
+// - A grid is a table whose cells (and hidden headers) are its children; a
+//   cell is named by its text, described by its place ("строка 2, столбец
+//   1", with "только для чтения" in a result grid) and takes the accessible
+//   focus whenever it becomes current and when the grid gains the keyboard
+//   focus. The grid offers the SetFocus action.
 // - A box on a page reports one text-attribute run over its whole text, so
 //   a screen reader speaks all of it; an order box is a spin button from
 //   its spinner's min to max whose value is announced when it changes.

@@ -36,7 +36,7 @@ class AccessibilityTest : public FormFixture {
     QAccessibleInterface* cell = table->cellAt(1, 0);
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("7"));
-    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("строка 2, столбец 1"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("строка 2, столбец 1, только для чтения"));
     QCOMPARE(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Строка 2"));
     QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
              QStringLiteral("Столбец 1"));
@@ -53,7 +53,9 @@ class AccessibilityTest : public FormFixture {
     // A change of size drops the old cells; the new ones answer.
     ClickUp(F().UpDown1);
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(table->cellAt(2, 2)->text(QAccessible::Description), QStringLiteral("строка 3, столбец 3"));
+    QCOMPARE(table->cellAt(2, 2)->text(QAccessible::Description), QStringLiteral("строка 3, столбец 3, только для чтения"));
+    QCOMPARE(Of(F().A1)->tableInterface()->cellAt(2, 0)->text(QAccessible::Description),
+             QStringLiteral("строка 3, столбец 1"));
     QCOMPARE(table->cellAt(3, 0), nullptr);
   }
 

@@ -174,12 +174,13 @@ def main():
     where = (cell.get_role_name(), cell.get_name(), cell.get_description(), result.get_row_at_index(index),
              result.get_column_at_index(index), result.get_row_header(1).get_name(),
              result.get_column_header(0).get_name())
-    report(where == ("table cell", "0", "строка 2, столбец 1", 1, 0, "Строка 2", "Столбец 1"),
+    report(where == ("table cell", "0", "строка 2, столбец 1, только для чтения", 1, 0, "Строка 2", "Столбец 1"),
            "cell row 1, column 0", repr(where))
 
     # Each grid of the first page takes the focus through its own action.
-    for name in ["Первая матрица", "Вторая матрица", "Результат"]:
-        focus_grid(only(frame, "table", name), ("0", "строка 1, столбец 1", 0, 0))
+    for name, place in [("Первая матрица", "строка 1, столбец 1"), ("Вторая матрица", "строка 1, столбец 1"),
+                        ("Результат", "строка 1, столбец 1, только для чтения")]:
+        focus_grid(only(frame, "table", name), ("0", place, 0, 0))
 
     # Determinant page: compute the default zeros, step the order, type a
     # diagonal, compute again.
@@ -209,7 +210,7 @@ def main():
     page = only(frame, "panel", "Вычисление обратной матрицы")
     source = only(page, "table", "Матрица для обращения")
     inverse = only(page, "table", "Обратная матрица")
-    focus_grid(inverse, ("0", "строка 1, столбец 1", 0, 0))
+    focus_grid(inverse, ("0", "строка 1, столбец 1, только для чтения", 0, 0))
     focus_grid(source, ("0", "строка 1, столбец 1", 0, 0))
     type_cells(source, ["2", "-8"])
     poll("typed source cells", lambda: cells(source), ["2", "0", "0", "-8"])
