@@ -13,6 +13,7 @@ packages=(
   libx11-dev libxdamage-dev
   desktop-file-utils appstream dpkg-dev file
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -11,6 +11,7 @@
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
 #include "ui_Unit1.h"
+#include "window/Accessibility.h"
 #include "window/Application.h"
 #include "window/Display.h"
 #include "window/Keys.h"
@@ -69,6 +70,7 @@ void RequireBoundSpinners(const QWidget& form) {
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  InstallAccessibleInterfaces();
   loadForm();
   bindSpinners();
   placeWindow();
@@ -163,16 +165,19 @@ void TForm1::N2Click(TObject*) { close(); }
 void TForm1::BitBtn1Click(TObject*) {
   const int n = ReadOrder(Edit2);
   CombineElementwise(ElementOp::Add, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn2Click(TObject*) {
   const int n = ReadOrder(Edit2);
   CombineElementwise(ElementOp::Subtract, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn3Click(TObject*) {
   const int n = ReadOrder(Edit2);
   MultiplyMatrices(n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn4Click(TObject*) {
@@ -181,6 +186,7 @@ void TForm1::BitBtn4Click(TObject*) {
   LoadMatrix(m, n, CellsOf(O));
   const Extended det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
   Edit1->setText(ToQString(FormatNumber(ToDoubleChecked(det)).View()));
+  AnnounceAnswer(Edit1);
 }
 
 void TForm1::BitBtn5Click(TObject*) {
@@ -198,13 +204,23 @@ void TForm1::BitBtn5Click(TObject*) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) M2->setCell(j, i, ToQString(FormatNumber(out[i][j]).View()));
   }
+  AnnounceResultGrid(M2);
 }
 
-void TForm1::UpDown1Click(TObject*, TUDBtnType) { Resize({A1, A2, A3}, ReadOrder(Edit2)); }
+void TForm1::UpDown1Click(TObject*, TUDBtnType) {
+  Resize({A1, A2, A3}, ReadOrder(Edit2));
+  AnnounceReset(A1);
+}
 
-void TForm1::UpDown2Click(TObject*, TUDBtnType) { Resize({O}, ReadOrder(Edit3)); }
+void TForm1::UpDown2Click(TObject*, TUDBtnType) {
+  Resize({O}, ReadOrder(Edit3));
+  AnnounceReset(O);
+}
 
-void TForm1::UpDown3Click(TObject*, TUDBtnType) { Resize({M1, M2}, ReadOrder(Edit4)); }
+void TForm1::UpDown3Click(TObject*, TUDBtnType) {
+  Resize({M1, M2}, ReadOrder(Edit4));
+  AnnounceReset(M1);
+}
 
 void TForm1::FormCreate(TObject*) {
   for (int c = 0; c < 2; ++c) {

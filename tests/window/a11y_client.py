@@ -94,7 +94,7 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
-ESCAPE, RIGHT, DOWN, BACKTAB = 0xFF1B, 0xFF53, 0xFF54, 0xFE20
+ESCAPE, RIGHT, DOWN = 0xFF1B, 0xFF53, 0xFF54
 
 
 def type_cells(table, values):
@@ -112,15 +112,21 @@ def focused(obj):
     return obj.get_state_set().contains(Atspi.StateType.FOCUSED)
 
 
-def focus_by_backtab(button, grid, steps):
-    """Qt offers no focus action on a grid: focus a button, then go back in
-    tab order to the grid. The grid passes its focus on to its current cell,
-    so the button losing it is what shows the move."""
-    act(button, "SetFocus")
-    poll("focus on " + button.get_name(), lambda: focused(button), True)
-    for _ in range(steps):
-        key(BACKTAB)
-    poll("focus off " + button.get_name(), lambda: focused(button), False)
+def focused_cell(table):
+    """The cell that holds the focus: (name, description, row, column)."""
+    for cell in children(table):
+        if cell is not None and focused(cell):
+            index = cell.get_index_in_parent()
+            return (cell.get_name(), cell.get_description(), table.get_row_at_index(index),
+                    table.get_column_at_index(index))
+    return None
+
+
+def focus_grid(table, expected):
+    """Focuses a grid through its own SetFocus action; its current cell then
+    holds the focus."""
+    act(table, "SetFocus")
+    poll("focus on " + table.get_name(), lambda: focused_cell(table), expected)
 
 
 def find_application(pid):
@@ -146,13 +152,18 @@ def main():
 
     grids = sorted(t.get_name() for t in named(frame, "table"))
     report(grids == sorted(["Первая матрица", "Вторая матрица", "Результат",
-                            "Матрица", "Матрица", "Обратная матрица"]), "grids by name", repr(grids))
+                            "Матрица для определителя", "Матрица для обращения",
+                            "Обратная матрица"]), "grids by name", repr(grids))
     buttons = sorted(b.get_name() for b in named(frame, "push button"))
-    report(buttons == sorted(["Сложить", "Вычесть", "Умножить", "Вычислить", "Вычислить"]
+    report(buttons == sorted(["Сложить", "Вычесть", "Умножить", "Вычислить определитель",
+                              "Вычислить обратную матрицу"]
                              + ["Увеличить", "Уменьшить"] * 3
                              + ["Прокрутить влево", "Прокрутить вправо"]), "buttons by name", repr(buttons))
     boxes = sorted(b.get_name() for b in named(frame, "text"))
-    report(boxes == sorted(["Порядок"] * 3 + ["Ответ", "Справка"]), "boxes by name", repr(boxes))
+    report(boxes == sorted(["Определитель", "Справка"]), "boxes by name", repr(boxes))
+    orders = sorted(b.get_name() for b in named(frame, "spin button"))
+    report(orders == sorted(["Порядок матриц", "Порядок матрицы для определителя", "Порядок обратной матрицы"]),
+           "order boxes by name", repr(orders))
 
     # A cell is a child of its grid, named by its text, at its row and column.
     result = only(frame, "table", "Результат")
@@ -160,39 +171,50 @@ def main():
            repr((result.get_n_rows(), result.get_n_columns())))
     cell = result.get_accessible_at(1, 0)
     index = cell.get_index_in_parent()
-    where = (cell.get_role_name(), cell.get_name(), result.get_row_at_index(index),
+    where = (cell.get_role_name(), cell.get_name(), cell.get_description(), result.get_row_at_index(index),
              result.get_column_at_index(index), result.get_row_header(1).get_name(),
              result.get_column_header(0).get_name())
-    report(where == ("table cell", "0", 1, 0, "Строка 2", "Столбец 1"), "cell row 1, column 0", repr(where))
+    report(where == ("table cell", "0", "строка 2, столбец 1, только для чтения", 1, 0, "Строка 2", "Столбец 1"),
+           "cell row 1, column 0", repr(where))
+
+    # Each grid of the first page takes the focus through its own action.
+    for name, place in [("Первая матрица", "строка 1, столбец 1"), ("Вторая матрица", "строка 1, столбец 1"),
+                        ("Результат", "строка 1, столбец 1, только для чтения")]:
+        focus_grid(only(frame, "table", name), ("0", place, 0, 0))
 
     # Determinant page: compute the default zeros, step the order, type a
     # diagonal, compute again.
     act(only(frame, "page tab", "Вычисление определителя"), "Press")
-    page = only(frame, "filler", "Вычисление определителя")
-    answer = only(page, "text", "Ответ")
+    page = only(frame, "panel", "Вычисление определителя")
+    answer = only(page, "text", "Определитель")
     poll("answer box before computing", lambda: text_of(answer), "Ответ")
-    act(only(page, "push button", "Вычислить"), "Press")
+    compute = only(page, "push button", "Вычислить определитель")
+    act(compute, "Press")
     poll("determinant of the zeros", lambda: text_of(answer), "0")
     act(only(page, "push button", "Увеличить"), "Press")
-    order = only(page, "text", "Порядок")
-    poll("order after the spinner", lambda: text_of(order), "3")
-    matrix = only(page, "table", "Матрица")
+    order = only(page, "spin button", "Порядок матрицы для определителя")
+    poll("order after the spinner", lambda: (text_of(order), order.get_current_value()), ("3", 3.0))
+    report((order.get_minimum_value(), order.get_maximum_value()) == (2.0, 4.0), "order limits",
+           repr((order.get_minimum_value(), order.get_maximum_value())))
+    matrix = only(page, "table", "Матрица для определителя")
     poll("grid after the spinner", lambda: (matrix.get_n_rows(), matrix.get_n_columns()), (3, 3))
-    focus_by_backtab(only(page, "push button", "Вычислить"), matrix, 1)
+    focus_grid(matrix, ("0", "строка 1, столбец 1", 0, 0))
     type_cells(matrix, ["2", "3", "4,5"])
     poll("typed cells", lambda: cells(matrix), ["2", "0", "0", "0", "3", "0", "0", "0", "4,5"])
-    act(only(page, "push button", "Вычислить"), "Press")
+    poll("focused cell after typing", lambda: focused_cell(matrix), ("4,5", "строка 3, столбец 3", 2, 2))
+    act(compute, "Press")
     poll("determinant", lambda: text_of(answer), "27")
 
     # Inverse page: the result grid's cells after computing.
     act(only(frame, "page tab", "Вычисление обратной матрицы"), "Press")
-    page = only(frame, "filler", "Вычисление обратной матрицы")
-    source = only(page, "table", "Матрица")
+    page = only(frame, "panel", "Вычисление обратной матрицы")
+    source = only(page, "table", "Матрица для обращения")
     inverse = only(page, "table", "Обратная матрица")
-    focus_by_backtab(only(page, "push button", "Вычислить"), source, 2)
+    focus_grid(inverse, ("0", "строка 1, столбец 1, только для чтения", 0, 0))
+    focus_grid(source, ("0", "строка 1, столбец 1", 0, 0))
     type_cells(source, ["2", "-8"])
     poll("typed source cells", lambda: cells(source), ["2", "0", "0", "-8"])
-    act(only(page, "push button", "Вычислить"), "Press")
+    act(only(page, "push button", "Вычислить обратную матрицу"), "Press")
     poll("inverse cells", lambda: cells(inverse), ["0,5", "0", "0", "-0,125"])
 
     print("%d failed" % len(failures))
