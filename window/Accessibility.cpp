@@ -9,7 +9,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "window/Controls.h"
+#include "window/PageControl.h"
+#include "window/StringGrid.h"
+#include "window/UpDown.h"
 
 namespace tablor {
 namespace {
@@ -332,7 +334,7 @@ class GridFocusWatcher : public QObject {
 TUpDown* SpinnerOf(const QLineEdit* box) {
   if (box->parentWidget() == nullptr) return nullptr;
   for (TUpDown* spinner : box->parentWidget()->findChildren<TUpDown*>(Qt::FindDirectChildrenOnly)) {
-    if (!box->objectName().isEmpty() && spinner->associate() == box->objectName()) return spinner;
+    if (spinner->associate() == box) return spinner;
   }
   return nullptr;
 }

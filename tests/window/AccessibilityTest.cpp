@@ -51,7 +51,7 @@ class AccessibilityTest : public FormFixture {
     QVERIFY(cell->state().readOnly);
     QVERIFY(table->cellAt(0, 0) != nullptr && Of(F().A1)->tableInterface()->cellAt(0, 0)->state().editable);
     // A change of size drops the old cells; the new ones answer.
-    ClickUp(F().UpDown1);
+    QVERIFY(ClickUp(F().UpDown1));
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->cellAt(2, 2)->text(QAccessible::Description), QStringLiteral("строка 3, столбец 3, только для чтения"));
     QCOMPARE(Of(F().A1)->tableInterface()->cellAt(2, 0)->text(QAccessible::Description),
@@ -69,10 +69,10 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(QApplication::focusWidget(), F().A1);
     QCOMPARE(grid->focusChild(), grid->tableInterface()->cellAt(0, 0));
     QVERIFY(grid->focusChild()->state().focused);
-    Type(QStringLiteral("5"));
+    QVERIFY(Type(QStringLiteral("5")));
     QCOMPARE(Announced(), QStringLiteral("Первая матрица, строка 1, столбец 1"));
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_Down);
+    QVERIFY(Key(Qt::Key_Escape));
+    QVERIFY(Key(Qt::Key_Down));
     QCOMPARE(grid->focusChild(), grid->tableInterface()->cellAt(1, 0));
   }
 
@@ -104,8 +104,8 @@ class AccessibilityTest : public FormFixture {
     QVERIFY(value != nullptr);
     QCOMPARE(value->minimumValue().toInt(), 2);
     QCOMPARE(value->maximumValue().toInt(), 4);
-    ShowPage(2);
-    ClickUp(F().UpDown3);
+    QVERIFY(ShowPage(2));
+    QVERIFY(ClickUp(F().UpDown3));
     QCOMPARE(value->currentValue().toInt(), 3);
     QCOMPARE(Announced(), QStringLiteral("Матрица для обращения: 3 на 3, нули"));
   }
@@ -123,9 +123,9 @@ class AccessibilityTest : public FormFixture {
     QFETCH(int, page);
     QFETCH(QString, cells);
     QFETCH(QString, heard);
-    ShowPage(page);
-    Fill(page == 0 ? F().A1 : page == 1 ? F().O : F().M1, cells);
-    Click(page == 0 ? F().BitBtn1 : page == 1 ? F().BitBtn4 : F().BitBtn5);
+    QVERIFY(ShowPage(page));
+    QVERIFY(Fill(page == 0 ? F().A1 : page == 1 ? F().O : F().M1, cells));
+    QVERIFY(Click(page == 0 ? F().BitBtn1 : page == 1 ? F().BitBtn4 : F().BitBtn5));
     QCOMPARE(Announced(), heard);
   }
 
