@@ -19,25 +19,10 @@ if [[ ${3:-} != --inside ]]; then
   exec dbus-run-session -- bash "$0" "$tablor" "$keep" --inside
 fi
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  # Newest first: the program, then Orca, then the window manager and X.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null
-  done
-  [[ -n $keep && -f $tmp/orca.log ]] && cp "$tmp/orca.log" "$keep"
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
-[[ -s $tmp/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$tmp/display")
+source "$here/xsession.sh"
+# Orca's log is kept for reading after a failure.
+trap '[[ -n $keep && -f $tmp/orca.log ]] && cp "$tmp/orca.log" "$keep"; xsession_cleanup' EXIT
+xsession_display
 
 # Orca reads its settings through GSettings and stores its own under the
 # user's data folder: both private to this run.
@@ -45,13 +30,8 @@ export GSETTINGS_BACKEND=memory XDG_CURRENT_DESKTOP=GNOME
 export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
 # Orca speaks Russian role words; the program takes its comma from LC_ALL.
 export LANG=ru_RU.UTF-8
-dbus-update-activation-environment DISPLAY GSETTINGS_BACKEND XDG_CURRENT_DESKTOP
-dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.a11y.Bus.GetAddress >/dev/null || { echo "FAIL: no accessibility bus"; exit 1; }
-
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+xsession_accessibility_bus GSETTINGS_BACKEND XDG_CURRENT_DESKTOP
+xsession_window_manager
 
 /usr/bin/python3 "$here/orca_launch.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
 pids+=($!)

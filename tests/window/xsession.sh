@@ -1,0 +1,45 @@
+# A private X session for the tests that need a real display, sourced by
+# their scripts: an Xvfb that picks its own display, openbox, the
+# accessibility bus, and one cleanup that ends every process started here.
+#   source xsession.sh; xsession_display; xsession_window_manager
+# Needs `set -u`-safe callers; defines `tmp` (removed on exit) and `pids`.
+
+tmp=$(mktemp -d)
+pids=()
+
+# Newest first (a program before the server it draws on), each given up to
+# five seconds, then killed.
+xsession_cleanup() {
+  local i pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+  done
+  rm -rf "$tmp"
+}
+trap xsession_cleanup EXIT
+
+# Xvfb writes the display number it chose once it accepts clients; unlike a
+# guessed free number, no other server started at the same time can take it.
+xsession_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
+  [[ -s $tmp/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -1 "$tmp/display")
+}
+
+xsession_window_manager() {
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+}
+
+# Inside dbus-run-session: the bus's services learn the display (and the
+# variables named), and asking for its address starts the accessibility bus.
+xsession_accessibility_bus() {
+  dbus-update-activation-environment DISPLAY "$@"
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null || { echo "FAIL: no accessibility bus"; exit 1; }
+}
