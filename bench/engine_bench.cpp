@@ -6,58 +6,29 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <string_view>
 
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
+#include "tests/shared/CountingNew.h"
 #if defined(__x86_64__)
 #include "bench/X87Matrix.h"
 #endif
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// g++ cannot see that these operators pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size != 0 ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
-
 // Counts the allocations made inside a benchmark's loop.
 class AllocationCounter {
  public:
-  AllocationCounter() : start_(g_allocations.load()) {}
+  AllocationCounter() : start_(tablor::test::AllocationCount()) {}
   void Report(benchmark::State& state) const {
-    const double made = static_cast<double>(g_allocations.load() - start_);
+    const double made = static_cast<double>(tablor::test::AllocationCount() - start_);
     state.counters["allocs_per_iter"] =
         benchmark::Counter(made / static_cast<double>(state.iterations()));
   }

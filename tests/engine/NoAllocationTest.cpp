@@ -1,10 +1,8 @@
 // The numeric paths allocate nothing: this binary counts every call of the
-// global operator new, and each case below must leave the count unchanged.
+// global operator new (CountingNew.h), and each case below must leave the
+// count unchanged.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -12,36 +10,17 @@
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#include "tests/shared/CountingNew.h"
 
 namespace tablor {
 namespace {
+
+using test::AllocationsDuring;
 
 class NullMessenger : public InfoMessenger {
  public:
   void ShowInfoMessage(std::string_view) override {}
 };
-
-template <typename F>
-long AllocationsDuring(F&& f) {
-  const long before = g_allocations.load();
-  f();
-  return g_allocations.load() - before;
-}
 
 TEST(NoAllocation, CountingWorks) {
   EXPECT_GE(AllocationsDuring([] {
