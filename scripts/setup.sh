@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libmpfr-dev libgmp-dev
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev libxcb1-dev
   desktop-file-utils appstream dpkg-dev file
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-dejavu-core fonts-liberation2
