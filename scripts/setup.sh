@@ -11,7 +11,7 @@ packages=(
   libmpfr-dev libgmp-dev
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
   libx11-dev libxdamage-dev libxcb1-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-dejavu-core fonts-liberation2
 )
