@@ -6,7 +6,7 @@
 // before it keep their new texts.
 #pragma once
 
-#include "engine/FloatEnv.h"
+#include "engine/Extended.h"
 #include "engine/NumberText.h"
 
 namespace tablor {
@@ -19,9 +19,9 @@ template <typename Left, typename Right, typename Write>
 void CombineElementwise(ElementOp op, int n, Left&& left, Right&& right, Write&& write) {
   for (int c = 0; c < n; ++c) {
     for (int r = 0; r < n; ++r) {
-      const long double a = ParseNumber(left(c, r));
-      const long double b = ParseNumber(right(c, r));
-      const long double result = op == ElementOp::Add ? CheckedAdd(a, b) : CheckedSub(a, b);
+      const Extended a = ParseNumber(left(c, r));
+      const Extended b = ParseNumber(right(c, r));
+      const Extended result = op == ElementOp::Add ? CheckedAdd(a, b) : CheckedSub(a, b);
       write(c, r, FormatNumber(result));
     }
   }
@@ -35,9 +35,9 @@ void MultiplyMatrices(int n, Left&& left, Right&& right, Write&& write) {
     for (int c = 0; c < n; ++c) {
       double s = 0.0;
       for (int k = 0; k < n; ++k) {
-        const long double a = ParseNumber(left(k, r));
-        const long double b = ParseNumber(right(c, k));
-        s = ToDoubleChecked(CheckedAdd(CheckedMul(a, b), s));
+        const Extended a = ParseNumber(left(k, r));
+        const Extended b = ParseNumber(right(c, k));
+        s = ToDoubleChecked(CheckedAdd(CheckedMul(a, b), FromDouble(s)));
       }
       write(c, r, FormatNumber(s));
     }

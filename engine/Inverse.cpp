@@ -4,7 +4,7 @@ namespace tablor {
 namespace {
 
 template <int N>
-long double Determinant(const TMatrix& m) {
+Extended Determinant(const TMatrix& m) {
   if constexpr (N == 2) return Det2(m);
   else if constexpr (N == 3) return Det3(m);
   else return Det4(m);
@@ -12,9 +12,9 @@ long double Determinant(const TMatrix& m) {
 
 // The determinant of the minor without first index i and second index j.
 template <int N>
-long double MinorDeterminant(const TMatrix& in, int i, int j) {
+Extended MinorDeterminant(const TMatrix& in, int i, int j) {
   if constexpr (N == 2) {
-    return in[1 - i][1 - j];
+    return FromDouble(in[1 - i][1 - j]);
   } else {
     TMatrix minor;  // only the leading block is written and read
     FillMinor(in, N, i, j, minor);
@@ -34,10 +34,9 @@ void Invert(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
   // Step 3: every element from scratch, row by row of the output.
   for (int i = 0; i < N; ++i) {
     for (int j = 0; j < N; ++j) {
-      long double c = MinorDeterminant<N>(in, i, j);
-      if ((i + j) % 2 != 0) c = -c;
-      const long double q = c / static_cast<long double>(d);
-      out[i][j] = ToDoubleChecked(q);
+      Extended c = MinorDeterminant<N>(in, i, j);
+      if ((i + j) % 2 != 0) c = Negate(c);
+      out[i][j] = ToDoubleChecked(CheckedDiv(c, FromDouble(d)));
     }
   }
 }

@@ -1,6 +1,26 @@
 #include "engine/Matrix.h"
 
 namespace tablor {
+namespace {
+
+// The steps of a determinant. Their flags are not read: for finite doubles
+// none of them can overflow or be invalid (see Matrix.h).
+Extended Times(Extended a, double b) {
+  unsigned ignored = 0;
+  return Mul(a, FromDouble(b), ignored);
+}
+
+Extended Minus(Extended a, Extended b) {
+  unsigned ignored = 0;
+  return Sub(a, b, ignored);
+}
+
+Extended Plus(Extended a, Extended b) {
+  unsigned ignored = 0;
+  return Add(a, b, ignored);
+}
+
+}  // namespace
 
 void ClearMatrix(TMatrix& m) {
   for (auto& row : m) {
@@ -19,34 +39,34 @@ void FillMinor(const TMatrix& m, int n, int first, int second, TMatrix& minor) {
   }
 }
 
-long double Det2(const TMatrix& m) {
-  const long double p = static_cast<long double>(m[0][0]) * m[1][1];
-  const long double q = static_cast<long double>(m[1][0]) * m[0][1];
-  return p - q;
+Extended Det2(const TMatrix& m) {
+  const Extended p = Times(FromDouble(m[0][0]), m[1][1]);
+  const Extended q = Times(FromDouble(m[1][0]), m[0][1]);
+  return Minus(p, q);
 }
 
 // Expansion along the elements with second index 0, signs + − +.
-long double Det3(const TMatrix& m) {
+Extended Det3(const TMatrix& m) {
   TMatrix a, b, c;  // only the leading 2 × 2 blocks are written and read
   FillMinor(m, 3, 0, 0, a);
   FillMinor(m, 3, 1, 0, b);
   FillMinor(m, 3, 2, 0, c);
-  long double t = Det2(a) * m[0][0];
-  t = t - Det2(b) * m[1][0];
-  return t + Det2(c) * m[2][0];
+  Extended t = Times(Det2(a), m[0][0]);
+  t = Minus(t, Times(Det2(b), m[1][0]));
+  return Plus(t, Times(Det2(c), m[2][0]));
 }
 
 // Expansion along the elements with second index 0, signs + − + −.
-long double Det4(const TMatrix& m) {
+Extended Det4(const TMatrix& m) {
   TMatrix minors[4];
   for (int k = 0; k < 4; ++k) {
     ClearMatrix(minors[k]);
     FillMinor(m, 4, k, 0, minors[k]);
   }
-  long double t = Det3(minors[0]) * m[0][0];
-  t = t - Det3(minors[1]) * m[1][0];
-  t = t + Det3(minors[2]) * m[2][0];
-  return t - Det3(minors[3]) * m[3][0];
+  Extended t = Times(Det3(minors[0]), m[0][0]);
+  t = Minus(t, Times(Det3(minors[1]), m[1][0]));
+  t = Plus(t, Times(Det3(minors[2]), m[2][0]));
+  return Minus(t, Times(Det3(minors[3]), m[3][0]));
 }
 
 }  // namespace tablor

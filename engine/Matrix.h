@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "engine/FloatEnv.h"
+#include "engine/Extended.h"
 #include "engine/NumberText.h"
 
 namespace tablor {
@@ -26,9 +26,9 @@ using TMatrix = std::array<std::array<double, 5>, 5>;
 // All 25 elements become positive zero.
 void ClearMatrix(TMatrix& m);
 
-long double Det2(const TMatrix& m);
-long double Det3(const TMatrix& m);
-long double Det4(const TMatrix& m);
+Extended Det2(const TMatrix& m);
+Extended Det3(const TMatrix& m);
+Extended Det4(const TMatrix& m);
 
 // The leading (n−1) × (n−1) block of `minor` receives m without first index
 // `first` and second index `second`, the rest keeping its relative order.

@@ -29,14 +29,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/Extended.h"
+
 namespace tablor {
 
 char32_t DecimalSeparator();
 void SetDecimalSeparator(char32_t separator);
 
-// ParseNumber leaves the x87 control word as it found it and clears every
-// exception flag before it returns, accepted or rejected.
-long double ParseNumber(std::string_view text);
+// The software extended type computes every step, so the result is the same
+// on every processor and nothing outside the call can change it.
+Extended ParseNumber(std::string_view text);
 
 // A number's display text in a fixed buffer, so formatting never allocates.
 class NumberText {
@@ -57,7 +59,9 @@ class NumberText {
   std::size_t size_ = 0;
 };
 
-NumberText FormatNumber(long double value);
+NumberText FormatNumber(Extended value);
+// A double is widened exactly first.
+inline NumberText FormatNumber(double value) { return FormatNumber(FromDouble(value)); }
 
 std::int32_t ParseInteger(std::string_view text);
 

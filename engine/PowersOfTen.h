@@ -4,17 +4,20 @@
 
 #include <array>
 
+#include "engine/Extended.h"
+
 namespace tablor {
 
 // v × 10^s (or v / 10^-s) by at most three table steps, each rounded to
-// extended under the control word in force. For s ≤ -5120 the result is zero.
-long double ScaleByPowerOfTen(long double v, int s);
+// extended; their flags are ORed into `status`. For s <= -5120 the result is
+// zero.
+Extended ScaleByPowerOfTen(Extended v, int s, unsigned& status);
 
 namespace detail {
 
-extern const std::array<long double, 32> kLowPowers;     // 10^0 .. 10^31
-extern const std::array<long double, 15> kMiddlePowers;  // 10^32 .. 10^480, step 32
-extern const std::array<long double, 9> kHighPowers;     // 10^512 .. 10^4608, step 512
+extern const std::array<Extended, 32> kLowPowers;     // 10^0 .. 10^31
+extern const std::array<Extended, 15> kMiddlePowers;  // 10^32 .. 10^480, step 32
+extern const std::array<Extended, 9> kHighPowers;     // 10^512 .. 10^4608, step 512
 
 }  // namespace detail
 }  // namespace tablor

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/Errors.h"
-#include "engine/FloatEnv.h"
 #include "engine/NumberText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
@@ -33,7 +32,6 @@ char32_t SystemDecimalSeparator() {
 
 void ShowEscapedError(std::exception_ptr error) noexcept {
   try {
-    ResetFloatingPoint();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     try {
       std::rethrow_exception(error);
@@ -50,7 +48,6 @@ void ShowEscapedError(std::exception_ptr error) noexcept {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  ResetFloatingPoint();
   SetDecimalSeparator(SystemDecimalSeparator());
   title_ = TitleFromExecutable(applicationFilePath());
   useFormFontFamily();
@@ -110,10 +107,8 @@ int TApplication::runGuarded(const std::function<void()>& start) noexcept {
       start();
       return 0;
     } catch (const Exception& e) {
-      ResetFloatingPoint();
       ShowErrorBox(e);
     } catch (...) {
-      ResetFloatingPoint();
       ShowErrorBox(Exception(std::string()));
     }
   } catch (...) {

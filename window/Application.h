@@ -3,8 +3,8 @@
 // dispatch boundary that every event handler runs through.
 //
 // No exception may travel through Qt's event loop (Qt does not support it),
-// so each handler is wrapped in Dispatch, which catches inside the slot,
-// resets the floating-point unit and shows the error box there. notify()
+// so each handler is wrapped in Dispatch, which catches inside the slot and
+// shows the error box there. notify()
 // only backstops a handler wired without Dispatch and counts it.
 #pragma once
 
@@ -13,7 +13,6 @@
 #include <exception>
 #include <functional>
 
-#include "engine/FloatEnv.h"
 
 namespace tablor {
 
@@ -27,16 +26,13 @@ char32_t SystemDecimalSeparator();
 
 // Shows an error that ended a handler: EAbort silently dropped, an Exception
 // in the error box, anything else as an Exception with an empty message.
-// Resets the floating-point unit first. Never throws.
+// Never throws.
 void ShowEscapedError(std::exception_ptr error) noexcept;
 
 // Runs one event handler; an error it raises ends it there and is shown.
-// The floating-point unit is reset first, so that no state left by Qt or a
-// library can change a result.
 template <typename Handler>
 void Dispatch(Handler&& handler) noexcept {
   try {
-    ResetFloatingPoint();
     handler();
   } catch (...) {
     ShowEscapedError(std::current_exception());

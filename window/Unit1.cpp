@@ -158,7 +158,7 @@ void TForm1::BitBtn4Click(TObject*) {
   const int n = ReadOrder(Edit3);
   TMatrix m;  // only the leading n × n block is written and read
   LoadMatrix(m, n, CellsOf(O));
-  const long double det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
+  const Extended det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
   Edit1->setText(ToQString(FormatNumber(ToDoubleChecked(det)).View()));
 }
 

@@ -17,7 +17,7 @@ using test::Grid;
 using test::Loaded;
 using test::SeparatorGuard;
 
-long double Determinant(const TMatrix& m, int n) {
+Extended Determinant(const TMatrix& m, int n) {
   return n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
 }
 

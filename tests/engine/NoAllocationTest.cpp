@@ -59,15 +59,15 @@ TEST(NoAllocation, OnEveryNumericPath) {
                                         {"2,1", "1,1", "7", "7"},
                                         {"0,01", "-0,01", "1,2e3", "  0,2  "}};
   auto cell = [&](int c, int r) { return cells[r][c]; };
-  volatile long double sink = 0;
+  volatile std::uint64_t sink = 0;
   EXPECT_EQ(AllocationsDuring([&] {
               for (const auto& row : cells) {
-                for (std::string_view text : row) sink = ParseNumber(text);
+                for (std::string_view text : row) sink = ParseNumber(text).significand;
               }
               sink = ParseInteger("4");
-              for (long double v : {1.0L / 3, -2.5e-10L, 1e4000L, 123456789012345678.0L}) {
-                sink = static_cast<long double>(FormatNumber(v).View().size());
-              }
+              const Extended values[] = {CheckedDiv(FromUInt64(1), FromUInt64(3)), ParseNumber("-2,5e-10"),
+                                         ParseNumber("1e4000"), FromUInt64(123456789012345678u)};
+              for (const Extended v : values) sink = FormatNumber(v).View().size();
             }),
             0);
   EXPECT_EQ(AllocationsDuring([&] {
@@ -75,7 +75,7 @@ TEST(NoAllocation, OnEveryNumericPath) {
               ClearMatrix(in);
               ClearMatrix(out);
               LoadMatrix(in, 4, cell);
-              sink = Det2(in) + Det3(in) + Det4(in);
+              sink = Det2(in).significand + Det3(in).significand + Det4(in).significand;
               NullMessenger messenger;
               Inverse2(in, out, messenger);
               Inverse3(in, out, messenger);

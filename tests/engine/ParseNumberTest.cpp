@@ -12,6 +12,7 @@ namespace {
 using test::Bits;
 using test::BitsOf;
 using test::SeparatorGuard;
+using test::X;
 
 struct AcceptedRow {
   const char* text;
@@ -21,29 +22,29 @@ struct AcceptedRow {
 
 // Texts with the comma as separator.
 const AcceptedRow kAccepted[] = {
-    {"  12  ", BitsOf(12.0L), "blanks around"},
-    {"+7", BitsOf(7.0L), "plus sign"},
-    {"2,5e3", BitsOf(2500.0L), "fraction and exponent"},
-    {"-,5", BitsOf(-0.5L), "no integer digits"},
-    {",", BitsOf(0.0L), "a lone separator is zero"},
+    {"  12  ", BitsOf(X(12.0)), "blanks around"},
+    {"+7", BitsOf(X(7.0)), "plus sign"},
+    {"2,5e3", BitsOf(X(2500.0)), "fraction and exponent"},
+    {"-,5", BitsOf(X(-0.5)), "no integer digits"},
+    {",", BitsOf(X(0.0)), "a lone separator is zero"},
     {"-,", {0x8000, 0}, "a signed lone separator is negative zero"},
     {"-0", {0x8000, 0}, "negative zero"},
-    {"1e", BitsOf(1.0L), "no exponent digits"},
-    {"1E+", BitsOf(1.0L), "no exponent digits after a sign"},
-    {"1e-", BitsOf(1.0L), "no exponent digits after a minus"},
-    {"0,1", BitsOf(0.1L), "one division, correctly rounded"},
-    {"1e0000000000000000003", BitsOf(1000.0L), "leading exponent zeros are free"},
+    {"1e", BitsOf(X(1.0)), "no exponent digits"},
+    {"1E+", BitsOf(X(1.0)), "no exponent digits after a sign"},
+    {"1e-", BitsOf(X(1.0)), "no exponent digits after a minus"},
+    {"0,1", {0x3FFB, 0xCCCCCCCCCCCCCCCD}, "one division, correctly rounded"},
+    {"1e0000000000000000003", BitsOf(X(1000.0)), "leading exponent zeros are free"},
     {"18446744073709551615", {0x403E, 0xFFFFFFFFFFFFFFFF}, "2^64 - 1 is exact"},
     {"18446744073709551617", {0x403F, 0x8000000000000000}, "2^64 + 1 ties to even at the 20th digit"},
     {"18446744073709551619", {0x403F, 0x8000000000000002}, "rounded up at the 20th digit"},
-    {"1e-4999", BitsOf(0.0L), "underflow gives zero"},
+    {"1e-4999", BitsOf(X(0.0)), "underflow gives zero"},
 };
 
 TEST(ParseNumber, ProducesExactExtendedBits) {
   SeparatorGuard comma(U',');
   for (const AcceptedRow& row : kAccepted) {
     SCOPED_TRACE(std::string(row.text) + " (" + row.why + ")");
-    long double v = 0;
+    Extended v;
     ASSERT_NO_THROW(v = ParseNumber(row.text));
     EXPECT_EQ(BitsOf(v), row.bits);
   }
@@ -54,8 +55,10 @@ TEST(ParseNumber, AcceptsTheEdgesOfTheExtendedRange) {
   EXPECT_EQ(test::Shown(ParseNumber("1e4932")), "1E4932");
   EXPECT_EQ(test::Shown(ParseNumber("1e600")), "1E600");
   EXPECT_EQ(test::Shown(ParseNumber("1,18e4932")), "1,18E4932");
-  EXPECT_GT(ParseNumber("1e-4940"), 0.0L);  // a denormal, silently
-  EXPECT_EQ(BitsOf(ParseNumber("," + std::string(6000, '0') + "1")), BitsOf(0.0L));
+  const Bits denormal = BitsOf(ParseNumber("1e-4940"));  // silently
+  EXPECT_EQ(denormal.signExponent, 0);
+  EXPECT_NE(denormal.significand, 0u);
+  EXPECT_EQ(BitsOf(ParseNumber("," + std::string(6000, '0') + "1")), BitsOf(X(0.0)));
   EXPECT_EQ(BitsOf(ParseNumber("-1e-4999")), (Bits{0x8000, 0}));
 }
 
@@ -116,18 +119,18 @@ TEST(ParseNumber, UserTextIsNeverAFormat) {
 TEST(ParseNumber, FollowsTheCurrentSeparatorOnly) {
   {
     SeparatorGuard point(U'.');
-    EXPECT_EQ(ParseNumber("0.5"), 0.5L);
+    EXPECT_EQ(ParseNumber("0.5"), X(0.5));
     EXPECT_THROW(ParseNumber("0,5"), EConvertError);
   }
   {
     SeparatorGuard odd(U'?');
-    EXPECT_EQ(ParseNumber("1?5"), 1.5L);
+    EXPECT_EQ(ParseNumber("1?5"), X(1.5));
     EXPECT_THROW(ParseNumber("1.5"), EConvertError);
     EXPECT_THROW(ParseNumber("1,5"), EConvertError);
   }
   {
     SeparatorGuard arabic(U'\u066B');  // two bytes in UTF-8
-    EXPECT_EQ(ParseNumber("2\u066B25"), 2.25L);
+    EXPECT_EQ(ParseNumber("2\u066B25"), X(2.25));
     EXPECT_THROW(ParseNumber("2\xD9"), EConvertError);  // half a separator
   }
 }

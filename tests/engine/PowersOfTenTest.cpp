@@ -65,15 +65,23 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
 }
 
 TEST(ScaleByPowerOfTen, UsesAtMostThreeStepsAndFlushesHugeNegativeScales) {
-  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.25L, 0)), BitsOf(1.25L));
-  EXPECT_EQ(ScaleByPowerOfTen(3.0L, 27), 3e27L);          // one exact step
-  EXPECT_EQ(ScaleByPowerOfTen(LDBL_MAX, -5120), 0.0L);    // flushed
-  EXPECT_GT(ScaleByPowerOfTen(LDBL_MAX, -5119), 0.0L);    // still three steps
+  const Extended largest = test::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+  const Extended smallestNormal = test::FromBits(0x0001, 0x8000000000000000);
+  unsigned status = 0;
+  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(test::X(1.25), 0, status)), BitsOf(test::X(1.25)));
+  // one step, 3 × 10^27 correctly rounded
+  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(test::X(3), 27, status)), (Bits{0x405A, 0x9B18AB5DF7180B6C}));
+  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(largest, -5120, status)), BitsOf(test::X(0)));  // flushed
+  const Extended stillThere = ScaleByPowerOfTen(largest, -5119, status);        // still three steps
+  EXPECT_FALSE(stillThere.Negative());
+  EXPECT_NE(stillThere.significand, 0u);
   // 10^4949 is beyond the extended range, but low, middle and high steps in
   // that order keep the smallest normal value in range.
-  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(LDBL_MIN, 4949)),
-            BitsOf(LDBL_MIN * detail::kLowPowers[21] * detail::kMiddlePowers[9] *
-                   detail::kHighPowers[8]));
+  Extended stepwise = Mul(smallestNormal, detail::kLowPowers[21], status);
+  stepwise = Mul(stepwise, detail::kMiddlePowers[9], status);
+  stepwise = Mul(stepwise, detail::kHighPowers[8], status);
+  EXPECT_EQ(BitsOf(ScaleByPowerOfTen(smallestNormal, 4949, status)), BitsOf(stepwise));
+  EXPECT_EQ(status & flags::kErrors, 0u);
 }
 
 }  // namespace

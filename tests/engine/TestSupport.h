@@ -30,19 +30,14 @@ inline std::ostream& operator<<(std::ostream& os, const Bits& b) {
             << std::setw(16) << b.significand << std::dec;
 }
 
-inline Bits BitsOf(long double v) {
-  Bits b{};
-  std::memcpy(&b.significand, &v, 8);
-  std::memcpy(&b.signExponent, reinterpret_cast<const char*>(&v) + 8, 2);
-  return b;
+inline Bits BitsOf(Extended v) { return {v.signExponent, v.significand}; }
+
+inline Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  return {significand, signExponent};
 }
 
-inline long double FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-  long double v = 0.0L;
-  std::memcpy(&v, &significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&v) + 8, &signExponent, 2);
-  return v;
-}
+// A double, widened exactly.
+inline Extended X(double d) { return FromDouble(d); }
 
 class SeparatorGuard {
  public:
@@ -57,7 +52,15 @@ class SeparatorGuard {
   char32_t saved_;
 };
 
-inline std::string Shown(long double v) { return std::string(FormatNumber(v).View()); }
+inline std::string Shown(Extended v) { return std::string(FormatNumber(v).View()); }
+inline std::string Shown(double v) { return std::string(FormatNumber(v).View()); }
+
+// The extended value nearest to a decimal text with at most 19 digits and a
+// scale of at most 27 either way: ParseNumber rounds those exactly once.
+inline Extended Dec(const char* pointText) {
+  SeparatorGuard point(U'.');
+  return ParseNumber(pointText);
+}
 
 // Cells by column and row, parsed from "a b / c d" (rows top to bottom);
 // '' stands for the empty text.

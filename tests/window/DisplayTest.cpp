@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "engine/FloatEnv.h"
+#include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
 #include "window/Display.h"
 
@@ -86,15 +86,9 @@ class DisplayTest : public FormFixture {
     QTest::qWait(30);
     QCOMPARE(watcher.shown.size(), 2);
 
-    // The unit is reset before the box: a handler that left another control
-    // word behind does not spoil the next one.
     watcher.Expect();
-    Dispatch([] {
-      detail::LoadControlWord(0x027F);  // 53-bit precision
-      throw EOverflow();
-    });
+    Dispatch([] { throw EOverflow(); });
     QCOMPARE(watcher.shown.back().text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(detail::ReadControlWord() & 0x1F3F, kControlWord & 0x1F3F);
   }
 
   void backstopCountsUnguardedExceptions() {

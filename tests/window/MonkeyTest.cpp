@@ -264,7 +264,6 @@ class Monkey : public QObject {
         } catch (const Exception&) {
           ok = false;
         }
-        ResetFloatingPoint();
         if (!ok) Fail(QStringLiteral("%1 cell %2,%3 holds '%4'")
                           .arg(grid->objectName()).arg(c).arg(r).arg(grid->cell(c, r)));
       }

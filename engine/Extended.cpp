@@ -1,0 +1,439 @@
+#include "engine/Extended.h"
+
+#include <bit>
+
+#include "engine/Errors.h"
+
+namespace tablor {
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+constexpr int kBias = 16383;
+constexpr int kMinNormalExponent = 1 - kBias;  // -16382
+constexpr std::uint64_t kIntegerBit = 1ull << 63;
+constexpr std::uint64_t kQuietBit = 1ull << 62;
+
+enum class Kind { Zero, Finite, Infinity, QuietNaN, SignallingNaN, Unsupported };
+
+// A value taken apart. For a finite one the significand is normalised (bit 63
+// set) and the value is significand × 2^(exponent − 63).
+struct Unpacked {
+  Kind kind;
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+};
+
+Unpacked Unpack(Extended x) {
+  const unsigned field = x.ExponentField();
+  const bool negative = x.Negative();
+  const std::uint64_t m = x.significand;
+  if (field == 0) {
+    // Denormals and pseudo-denormals alike: m × 2^(-16382 - 63).
+    if (m == 0) return {Kind::Zero, negative, 0, 0};
+    const int zeros = std::countl_zero(m);
+    return {Kind::Finite, negative, kMinNormalExponent - zeros, m << zeros};
+  }
+  if ((m & kIntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
+  if (field == 0x7FFF) {
+    if ((m << 1) == 0) return {Kind::Infinity, negative, 0, m};
+    return {(m & kQuietBit) != 0 ? Kind::QuietNaN : Kind::SignallingNaN, negative, 0, m};
+  }
+  return {Kind::Finite, negative, static_cast<int>(field) - kBias, m};
+}
+
+constexpr bool IsNaN(Kind k) { return k == Kind::QuietNaN || k == Kind::SignallingNaN; }
+
+constexpr Extended Make(bool negative, unsigned field, std::uint64_t significand) {
+  return {significand, static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | field)};
+}
+
+constexpr Extended Zero(bool negative) { return Make(negative, 0, 0); }
+constexpr Extended Infinity(bool negative) { return Make(negative, 0x7FFF, kIntegerBit); }
+
+// The NaN an operation on NaN operands gives: any signalling NaN flags an
+// invalid operation; a quiet operand wins over a signalling one, and of two
+// of the same kind the larger significand wins, and of two equal ones the
+// positive (as measured on the hardware, whichever operand it is).
+Extended PropagateNaN(Extended a, const Unpacked& ua, Extended b, const Unpacked& ub, unsigned& status) {
+  if (ua.kind == Kind::SignallingNaN || ub.kind == Kind::SignallingNaN) status |= flags::kInvalid;
+  Extended chosen;
+  if (!IsNaN(ub.kind)) {
+    chosen = a;
+  } else if (!IsNaN(ua.kind)) {
+    chosen = b;
+  } else if (ua.kind != ub.kind) {
+    chosen = ua.kind == Kind::QuietNaN ? a : b;
+  } else {
+    const std::uint64_t ma = a.significand << 1;
+    const std::uint64_t mb = b.significand << 1;
+    chosen = mb > ma || (mb == ma && a.Negative()) ? b : a;
+  }
+  chosen.significand |= kQuietBit;
+  return chosen;
+}
+
+// Rounds m × 2^(p − 127) (bit 127 of m set, `sticky` standing for nonzero
+// bits below m) once to the extended grid, denormals included, and encodes it.
+Extended RoundAndPack(bool negative, int p, UInt128 m, bool sticky, unsigned& status) {
+  int field = p + kBias;
+  unsigned shift = 64;
+  bool tiny = false;
+  if (field < 1) {
+    tiny = true;
+    shift += static_cast<unsigned>(1 - field);
+    field = 1;
+  }
+  std::uint64_t q;
+  bool round;
+  bool rest;
+  if (shift < 128) {
+    q = static_cast<std::uint64_t>(m >> shift);
+    round = ((m >> (shift - 1)) & 1) != 0;
+    rest = sticky || (m & ((static_cast<UInt128>(1) << (shift - 1)) - 1)) != 0;
+  } else if (shift == 128) {
+    q = 0;
+    round = true;
+    rest = sticky || (m << 1) != 0;
+  } else {
+    q = 0;
+    round = false;
+    rest = true;
+  }
+  const bool inexact = round || rest;
+  if (inexact) status |= flags::kInexact;
+  if (tiny && inexact) status |= flags::kUnderflow;
+  if (round && (rest || (q & 1) != 0)) {
+    if (++q == 0) {
+      q = kIntegerBit;
+      ++field;
+    }
+  }
+  if ((q & kIntegerBit) == 0) return Make(negative, 0, q);  // denormal or zero
+  if (field >= 0x7FFF) {
+    status |= flags::kOverflow | flags::kInexact;
+    return Infinity(negative);
+  }
+  return Make(negative, static_cast<unsigned>(field), q);
+}
+
+// A finite nonzero value packed again: exact, but a pseudo-denormal comes out
+// in its canonical encoding.
+Extended Repack(const Unpacked& u) {
+  unsigned ignored = 0;
+  return RoundAndPack(u.negative, u.exponent, static_cast<UInt128>(u.significand) << 64, false, ignored);
+}
+
+Extended AddSigned(Extended a, Extended b, bool subtract, unsigned& status) {
+  Unpacked ua = Unpack(a);
+  Unpacked ub = Unpack(b);
+  if (ua.kind == Kind::Unsupported || ub.kind == Kind::Unsupported) {
+    status |= flags::kInvalid;
+    return kIndefinite;
+  }
+  if (IsNaN(ua.kind) || IsNaN(ub.kind)) return PropagateNaN(a, ua, b, ub, status);
+  if (subtract) ub.negative = !ub.negative;
+  if (ua.kind == Kind::Infinity || ub.kind == Kind::Infinity) {
+    if (ua.kind == Kind::Infinity && ub.kind == Kind::Infinity && ua.negative != ub.negative) {
+      status |= flags::kInvalid;
+      return kIndefinite;
+    }
+    return Infinity(ua.kind == Kind::Infinity ? ua.negative : ub.negative);
+  }
+  if (ua.kind == Kind::Zero && ub.kind == Kind::Zero) return Zero(ua.negative && ub.negative);
+  if (ub.kind == Kind::Zero) return Repack(ua);
+  if (ua.kind == Kind::Zero) return Repack(ub);
+
+  // The larger magnitude first; both significands with their top bit at 126,
+  // leaving one bit for the carry and 63 below for the smaller operand's
+  // shifted-out bits.
+  if (ub.exponent > ua.exponent || (ub.exponent == ua.exponent && ub.significand > ua.significand)) {
+    const Unpacked t = ua;
+    ua = ub;
+    ub = t;
+  }
+  const UInt128 big = static_cast<UInt128>(ua.significand) << 63;
+  UInt128 small = static_cast<UInt128>(ub.significand) << 63;
+  const unsigned distance = static_cast<unsigned>(ua.exponent - ub.exponent);
+  bool sticky = false;
+  if (distance >= 127) {
+    small = 0;
+    sticky = true;
+  } else if (distance != 0) {
+    sticky = (small & ((static_cast<UInt128>(1) << distance) - 1)) != 0;
+    small >>= distance;
+  }
+  UInt128 sum;
+  if (ua.negative == ub.negative) {
+    sum = big + small;
+  } else {
+    // The shifted-out bits are subtracted too: one unit less, and the rest
+    // stays as the sticky part.
+    sum = big - small - (sticky ? 1 : 0);
+    if (sum == 0 && !sticky) return Zero(false);  // x − x is +0 under rounding to nearest
+  }
+  const int top = 127 - (static_cast<std::uint64_t>(sum >> 64) != 0
+                             ? std::countl_zero(static_cast<std::uint64_t>(sum >> 64))
+                             : 64 + std::countl_zero(static_cast<std::uint64_t>(sum)));
+  return RoundAndPack(ua.negative, ua.exponent + (top - 126), sum << (127 - top), sticky, status);
+}
+
+// The result class of a product or quotient of special operands, or nullptr
+// when both are finite and nonzero.
+bool SpecialOperands(Extended a, const Unpacked& ua, Extended b, const Unpacked& ub, unsigned& status,
+                     Extended& result) {
+  if (ua.kind == Kind::Unsupported || ub.kind == Kind::Unsupported) {
+    status |= flags::kInvalid;
+    result = kIndefinite;
+    return true;
+  }
+  if (IsNaN(ua.kind) || IsNaN(ub.kind)) {
+    result = PropagateNaN(a, ua, b, ub, status);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Extended Add(Extended a, Extended b, unsigned& status) { return AddSigned(a, b, false, status); }
+
+Extended Sub(Extended a, Extended b, unsigned& status) { return AddSigned(a, b, true, status); }
+
+Extended Mul(Extended a, Extended b, unsigned& status) {
+  const Unpacked ua = Unpack(a);
+  const Unpacked ub = Unpack(b);
+  Extended result;
+  if (SpecialOperands(a, ua, b, ub, status, result)) return result;
+  const bool negative = ua.negative != ub.negative;
+  if (ua.kind == Kind::Infinity || ub.kind == Kind::Infinity) {
+    if (ua.kind == Kind::Zero || ub.kind == Kind::Zero) {
+      status |= flags::kInvalid;
+      return kIndefinite;
+    }
+    return Infinity(negative);
+  }
+  if (ua.kind == Kind::Zero || ub.kind == Kind::Zero) return Zero(negative);
+  UInt128 product = static_cast<UInt128>(ua.significand) * ub.significand;  // [2^126, 2^128)
+  int p = ua.exponent + ub.exponent;
+  if ((product >> 127) != 0) {
+    ++p;
+  } else {
+    product <<= 1;
+  }
+  return RoundAndPack(negative, p, product, false, status);
+}
+
+Extended Div(Extended a, Extended b, unsigned& status) {
+  const Unpacked ua = Unpack(a);
+  const Unpacked ub = Unpack(b);
+  Extended result;
+  if (SpecialOperands(a, ua, b, ub, status, result)) return result;
+  const bool negative = ua.negative != ub.negative;
+  if (ua.kind == Kind::Infinity) {
+    if (ub.kind == Kind::Infinity) {
+      status |= flags::kInvalid;
+      return kIndefinite;
+    }
+    return Infinity(negative);
+  }
+  if (ub.kind == Kind::Infinity) return Zero(negative);
+  if (ub.kind == Kind::Zero) {
+    if (ua.kind == Kind::Zero) {
+      status |= flags::kInvalid;
+      return kIndefinite;
+    }
+    status |= flags::kZeroDivide;
+    return Infinity(negative);
+  }
+  if (ua.kind == Kind::Zero) return Zero(negative);
+  // 128 quotient bits with the top one set, then the remainder as sticky.
+  const std::uint64_t d = ub.significand;
+  int p = ua.exponent - ub.exponent;
+  UInt128 n = static_cast<UInt128>(ua.significand) << 64;
+  if (ua.significand < d) {
+    --p;
+  } else {
+    n >>= 1;
+  }
+  const auto high = static_cast<std::uint64_t>(n / d);  // [2^63, 2^64)
+  const auto r1 = static_cast<std::uint64_t>(n % d);
+  const UInt128 n2 = static_cast<UInt128>(r1) << 64;
+  const auto low = static_cast<std::uint64_t>(n2 / d);
+  const bool sticky = (n2 % d) != 0;
+  return RoundAndPack(negative, p, static_cast<UInt128>(high) << 64 | low, sticky, status);
+}
+
+Extended RoundToInteger(Extended x, unsigned& status) {
+  const Unpacked u = Unpack(x);
+  switch (u.kind) {
+    case Kind::Unsupported:
+      status |= flags::kInvalid;
+      return kIndefinite;
+    case Kind::SignallingNaN:
+      status |= flags::kInvalid;
+      return {x.significand | kQuietBit, x.signExponent};
+    case Kind::QuietNaN:
+    case Kind::Infinity:
+    case Kind::Zero:
+      return x;
+    case Kind::Finite:
+      break;
+  }
+  if (u.exponent >= 63) return Repack(u);
+  const unsigned shift = static_cast<unsigned>(63 - u.exponent);
+  std::uint64_t q;
+  bool round;
+  bool rest;
+  if (shift < 64) {
+    q = u.significand >> shift;
+    round = ((u.significand >> (shift - 1)) & 1) != 0;
+    rest = (u.significand & ((1ull << (shift - 1)) - 1)) != 0;
+  } else {
+    q = 0;
+    round = shift == 64;
+    rest = shift == 64 ? (u.significand << 1) != 0 : true;
+  }
+  if (round || rest) status |= flags::kInexact;
+  if (round && (rest || (q & 1) != 0)) ++q;
+  if (q == 0) return Zero(u.negative);
+  const Extended magnitude = FromUInt64(q);
+  return u.negative ? Negate(magnitude) : magnitude;
+}
+
+std::int64_t ToInt64(Extended x, unsigned& status) {
+  constexpr std::int64_t kIndefiniteInteger = INT64_MIN;
+  const Unpacked u = Unpack(x);
+  if (u.kind == Kind::Zero) return 0;
+  if (u.kind != Kind::Finite || u.exponent > 63) {
+    status |= flags::kInvalid;
+    return kIndefiniteInteger;
+  }
+  // An invalid conversion flags nothing else, so the rounding's flags wait.
+  unsigned rounding = 0;
+  const Extended rounded = RoundToInteger(x, rounding);
+  const Unpacked r = Unpack(rounded);
+  const std::uint64_t magnitude =
+      r.kind == Kind::Zero ? 0 : r.exponent == 63 ? r.significand : r.significand >> (63 - r.exponent);
+  if (r.kind != Kind::Zero && r.exponent == 63 && !(r.negative && magnitude == kIntegerBit)) {
+    status |= flags::kInvalid;
+    return kIndefiniteInteger;
+  }
+  status |= rounding;
+  if (r.kind == Kind::Zero) return 0;
+  return r.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+double ToDouble(Extended x, unsigned& status) {
+  const Unpacked u = Unpack(x);
+  const std::uint64_t sign = u.negative ? 1ull << 63 : 0;
+  switch (u.kind) {
+    case Kind::Unsupported:
+      status |= flags::kInvalid;
+      return std::bit_cast<double>(0xFFF8000000000000u);
+    case Kind::SignallingNaN:
+      status |= flags::kInvalid;
+      [[fallthrough]];
+    case Kind::QuietNaN:
+      return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((x.significand << 1) >> 12));
+    case Kind::Infinity:
+      return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    case Kind::Zero:
+      return std::bit_cast<double>(sign);
+    case Kind::Finite:
+      break;
+  }
+  int field = u.exponent + 1023;
+  if (field >= 0x7FF) {
+    status |= flags::kOverflow | flags::kInexact;
+    return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+  }
+  unsigned shift = 11;
+  bool tiny = false;
+  if (field < 1) {
+    tiny = true;
+    shift += static_cast<unsigned>(1 - field);
+    field = 0;
+  }
+  std::uint64_t q;
+  bool round;
+  bool rest;
+  if (shift < 64) {
+    q = u.significand >> shift;
+    round = ((u.significand >> (shift - 1)) & 1) != 0;
+    rest = (u.significand & ((1ull << (shift - 1)) - 1)) != 0;
+  } else {
+    q = 0;
+    round = shift == 64;
+    rest = shift == 64 ? (u.significand << 1) != 0 : true;
+  }
+  if (round || rest) status |= flags::kInexact;
+  if (tiny && (round || rest)) status |= flags::kUnderflow;
+  if (round && (rest || (q & 1) != 0)) ++q;
+  // q holds the 53-bit significand with its leading bit, or a denormal's
+  // bits; a carry into bit 53 or into bit 52 of a denormal moves the
+  // exponent up by itself when the fields are added.
+  std::uint64_t bits;
+  if (tiny) {
+    bits = q;  // a carry into bit 52 gives the smallest normal
+  } else {
+    bits = (static_cast<std::uint64_t>(field - 1) << 52) + q;
+  }
+  if ((bits >> 52) >= 0x7FF) {
+    status |= flags::kOverflow | flags::kInexact;
+    return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+  }
+  return std::bit_cast<double>(sign | bits);
+}
+
+Extended FromDouble(double d, unsigned& status) {
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const bool negative = (bits >> 63) != 0;
+  const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
+  const std::uint64_t fraction = bits & ((1ull << 52) - 1);
+  if (field == 0x7FF) {
+    if (fraction == 0) return Infinity(negative);
+    if ((fraction & (1ull << 51)) == 0) status |= flags::kInvalid;
+    return Make(negative, 0x7FFF, kIntegerBit | kQuietBit | fraction << 11);
+  }
+  if (field == 0) {
+    if (fraction == 0) return Zero(negative);
+    const int zeros = std::countl_zero(fraction);
+    // fraction × 2^-1074 with its top bit moved to bit 63
+    return Make(negative, static_cast<unsigned>(kBias - 1074 + 63 - zeros), fraction << zeros);
+  }
+  return Make(negative, field - 1023 + kBias, kIntegerBit | fraction << 11);
+}
+
+Extended FromDouble(double d) {
+  unsigned ignored = 0;
+  return FromDouble(d, ignored);
+}
+
+Extended FromUInt64(std::uint64_t v) {
+  if (v == 0) return kPositiveZero;
+  const int zeros = std::countl_zero(v);
+  return Make(false, static_cast<unsigned>(kBias + 63 - zeros), v << zeros);
+}
+
+Extended FromX87Bytes(const unsigned char* bytes) {
+  Extended x;
+  for (int i = 7; i >= 0; --i) x.significand = x.significand << 8 | bytes[i];
+  x.signExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+  return x;
+}
+
+void ToX87Bytes(Extended x, unsigned char* bytes) {
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(x.significand >> (8 * i));
+  bytes[8] = static_cast<unsigned char>(x.signExponent);
+  bytes[9] = static_cast<unsigned char>(x.signExponent >> 8);
+}
+
+void RaiseFromFlags(unsigned status) {
+  if ((status & flags::kInvalid) != 0) throw EInvalidOp();
+  if ((status & flags::kZeroDivide) != 0) throw EZeroDivide();
+  throw EOverflow();
+}
+
+}  // namespace tablor

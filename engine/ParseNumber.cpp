@@ -1,0 +1,159 @@
+// ParseNumber, in the steps its header comment lists:
+//   Step 1: skip leading blanks.
+//   Step 2: an optional sign, one "+" or "-".
+//   Step 3: integer digits, each as v := v × 10 + d, product and sum each
+//           rounded to extended.
+//   Step 4: the separator, then fraction digits into the same accumulator;
+//           their count f is kept.
+//   Step 5: at least one digit or the separator consumed in steps 3 and 4.
+//   Step 6: an exponent: "E" or "e", an optional sign, digits into x until
+//           x reaches 500.
+//   Step 7: skip trailing blanks.
+//   Step 8: the text ends here.
+//   Step 9: s := x − f; v scaled by 10^s with ScaleByPowerOfTen, then negated
+//           for a "-" sign.
+//   Step 10: an overflow or invalid operation anywhere in steps 3 to 9
+//           rejects the text; underflow and inexact results are silent.
+//   Step 11: a rejected text raises EConvertError "'<text>' is not a valid
+//           floating point value".
+#include "engine/Errors.h"
+#include "engine/ExactScaling.h"
+#include "engine/Extended.h"
+#include "engine/NumberText.h"
+#include "engine/PowersOfTen.h"
+#include "engine/Separator.h"
+
+namespace tablor {
+namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Integers below 2^64 are exact in extended, so while the accumulator stays
+// below that bound v × 10 + d is carried in an integer: same bits, less work.
+constexpr std::uint64_t kExactAccumulatorLimit = 1844674407370955160u;  // (2^64 - 10) / 10
+
+// The leading digits of steps 3 and 4 (integer digits, then fraction
+// digits) while v × 10 + d stays exact in an integer, and how many they were.
+struct ExactPart {
+  std::uint64_t value = 0;
+  std::size_t digits = 0;
+  bool complete = true;  // every digit is in `value`
+
+  void Add(char c) {
+    if (complete && value <= kExactAccumulatorLimit) {
+      value = value * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+    } else {
+      complete = false;
+    }
+  }
+};
+
+// What steps 1 to 8 found in a text: the sign, where its digits stand, the
+// exact part of the accumulator and the decimal scale of step 9.
+struct NumberSyntax {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  ExactPart exact;
+  long long scale = 0;
+};
+
+// A byte loop rather than memcmp: the separator has one to four bytes, and
+// a library call would cost more than the whole comparison.
+bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+  if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
+  for (const char c : prefix) {
+    if (*p++ != c) return false;
+  }
+  return true;
+}
+
+// Steps 1 to 8; false for a text that is not a number in the syntax.
+bool ScanSyntax(std::string_view text, NumberSyntax& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const std::string_view separator = detail::SeparatorUtf8();
+  // A local accumulator: reads through a char pointer could alias `out`,
+  // which would keep it in memory.
+  ExactPart exact;
+  const auto digitsFrom = [&](const char* from) {
+    for (; p != end && IsDigit(*p); ++p) exact.Add(*p);
+    return std::string_view(from, static_cast<std::size_t>(p - from));
+  };
+
+  // Step 1.
+  while (p != end && *p == ' ') ++p;
+  // Step 2.
+  if (p != end && (*p == '+' || *p == '-')) out.negative = *p++ == '-';
+  // Step 3.
+  out.integerDigits = digitsFrom(p);
+  bool consumed = !out.integerDigits.empty();
+  // Step 4.
+  if (StartsWith(p, end, separator)) {
+    p += separator.size();
+    consumed = true;
+    out.fractionDigits = digitsFrom(p);
+  }
+  // Step 5.
+  if (!consumed) return false;
+  // Step 6.
+  int exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+    for (; p != end && IsDigit(*p) && exponent < 500; ++p) exponent = exponent * 10 + (*p - '0');
+    if (exponentNegative) exponent = -exponent;
+  }
+  // Steps 7 and 8.
+  while (p != end && *p == ' ') ++p;
+  if (p != end) return false;
+  // Step 9's scale. Any scale at or below -5120 gives zero, so the scale is
+  // clamped there rather than let a long fraction overflow.
+  out.scale = exponent - static_cast<long long>(out.fractionDigits.size());
+  if (out.scale < -5120) out.scale = -5120;
+  out.exact = exact;
+  return true;
+}
+
+// Step 3 for the digits beyond the exact part, then step 9; the flags of
+// every step are ORed into `status` for step 10.
+Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
+  static constexpr Extended kTen{0xA000000000000000u, 0x4002};
+  Extended v = FromUInt64(syntax.exact.value);
+  std::size_t skip = syntax.exact.digits;
+  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
+    for (const char c : digits) {
+      if (skip != 0) {
+        --skip;
+        continue;
+      }
+      v = Add(Mul(v, kTen, status), FromUInt64(static_cast<unsigned>(c - '0')), status);
+    }
+  }
+  const Extended value = ScaleByPowerOfTen(v, static_cast<int>(syntax.scale), status);
+  return syntax.negative ? Negate(value) : value;
+}
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text) {
+  NumberSyntax syntax;
+  if (!ScanSyntax(text, syntax)) RaiseInvalidFloat(text);  // step 11
+  // The common texts: every digit in the exact part and a negative scale
+  // that one exact table entry covers. The general path would divide the
+  // same exact integer by the same exact power of ten and round once; the
+  // quotient below is that division, so the bits are the same.
+  const std::uint64_t v = syntax.exact.value;
+  if (syntax.exact.complete && v != 0 && syntax.scale < 0 && syntax.scale >= -27) {
+    return detail::ExactQuotient(v, static_cast<int>(-syntax.scale), syntax.negative);
+  }
+  unsigned status = 0;
+  const Extended value = AccumulateAndScale(syntax, status);
+  // Steps 10 and 11.
+  if ((status & (flags::kOverflow | flags::kInvalid)) != 0) RaiseInvalidFloat(text);
+  return value;
+}
+
+}  // namespace tablor
