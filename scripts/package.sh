@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release build, installs it with apt-get,
+# Builds the Debian package from the release build, requires lintian to find
+# no error and no warning in it (info and pedantic tags are printed), installs
+# it with apt-get,
 # starts the program with the command of its installed desktop entry, ends it
 # as a session would (SIGTERM) and requires exit code 0; then removes the
 # package again.
@@ -8,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target tablor
+cmake --build --preset release -j "$(nproc)" --target tablor tablor_docs
 (cd build/release && rm -f tablor_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$PWD"/build/release/tablor_*.deb)
 dpkg-deb --field "$deb" Package Version Depends
+bash scripts/lint-package.sh "$deb"
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the cross builds need (presets cross-arm64 and cross-s390x),
-# and only what is missing: the cross compilers and qemu-user to run their
-# tests. Safe to run again. The README's two commands never need it.
+# Installs what the cross builds need (presets cross-arm64, cross-s390x and
+# cross-arm64-app), and only what is missing: the cross compilers, qemu-user
+# to run their tests, and for the whole program on arm64 Debian's arm64 Qt
+# beside the host's moc and uic (multiarch: the arm64 architecture is added
+# first, and apt may move a few amd64 base packages to the same version).
+# Safe to run again. The README's two commands never need it.
 set -euo pipefail
 
 packages=(
@@ -9,6 +12,9 @@ packages=(
   g++-s390x-linux-gnu
   qemu-user
   libgtest-dev
+  qt6-base-dev:arm64
+  libxcb1-dev:arm64
+  qt6-qpa-plugins:arm64
 )
 
 missing=()
@@ -25,6 +31,9 @@ fi
 echo "setup-cross: installing ${missing[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo_cmd[@]}" dpkg --add-architecture arm64
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -10,8 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   libmpfr-dev libgmp-dev
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
-  libx11-dev libxdamage-dev
-  desktop-file-utils appstream dpkg-dev file
+  libx11-dev libxdamage-dev libxcb1-dev
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca
   fonts-dejavu-core fonts-liberation2

@@ -36,6 +36,14 @@ class GlyphEngine : public QIconEngine {
     return pixmap;
   }
 
+  // The design size only: a window system that asks for the sizes an icon
+  // has (X11's window icon) would otherwise be given 16 to 128 pixels,
+  // painted and copied at start-up although a panel shows one of them.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    const int side = qRound(design_);
+    return {QSize(side, side)};
+  }
+
   QIconEngine* clone() const override { return new GlyphEngine(paint_, design_); }
 
  private:

@@ -1,9 +1,12 @@
 // The entry function: the application object, the window, the message loop.
 #include "window/Application.h"
+#include "window/CommandLine.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> ended = tablor::HandleCommandLine(argc, argv)) return *ended;
   tablor::TApplication app(argc, argv);
+  tablor::CloseDisplayProbe();
   return app.runGuarded([] {
     tablor::TForm1 form;
     form.show();

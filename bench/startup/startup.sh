@@ -35,9 +35,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 python3 - "$out/startup.txt" <<'PY'
 import json, statistics, sys
 rows = {}
+missed = 0
 for line in open(sys.argv[1]):
     name, data = line.split(" ", 1)
-    rows.setdefault(name, []).append(json.loads(data))
+    try:
+        rows.setdefault(name, []).append(json.loads(data))
+    except json.JSONDecodeError:  # the watcher saw no window in time
+        missed += 1
+if missed:
+    print(f"{missed} run(s) without a window within the watcher's limit, left out")
 def median(name, key):
     return statistics.median(r[key] for r in rows[name])
 print(f"{'':8}{'map ms':>10}{'drawn ms':>10}{'peak RSS MiB':>14}   ({len(rows['tablor'])} runs each)")

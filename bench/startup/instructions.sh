@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Counted instructions of start-up, Tablor against the Qt floor, in one Xvfb
+# session: each program runs under callgrind until its window is mapped and
+# has been idle for a moment, then the counts are dumped. Callgrind counts
+# repeat exactly from run to run, so they decide where start-up time goes even
+# on a loaded machine.
+#
+#   bash bench/startup/instructions.sh [TABLOR]
+# Per-library figures: callgrind_annotate --inclusive=no build/startup/callgrind.tablor.*
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+tablor=${1:-$root/build/release/window/tablor}
+out=$root/build/startup
+mkdir -p "$out"
+if [[ ${2:-} != --inside ]]; then
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC "$here/floor.cpp" -o "$out/floor" $(pkg-config --cflags --libs Qt6Widgets)
+fi
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+count() {  # NAME PROGRAM -> prints NAME and the instruction count
+  local name=$1 program=$2 file=$out/callgrind.$1
+  rm -f "$file".*
+  valgrind --tool=callgrind --callgrind-out-file="$file.%p" "$program" 2>/dev/null &
+  local pid=$!
+  # Mapped, then left alone until the event loop is idle.
+  timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 \
+    || timeout 60 xdotool search --sync --onlyvisible --class "$name" >/dev/null 2>&1 || true
+  sleep 3
+  callgrind_control -d "$pid" >/dev/null 2>&1
+  sleep 1
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  local dump
+  dump=$(ls "$file".*.1 2>/dev/null | head -1)
+  printf '%s %s\n' "$name" "$(sed -n 's/^summary: //p' "$dump")"
+}
+
+if [[ ${2:-} == --inside ]]; then
+  count tablor "$tablor"
+  count floor "$out/floor"
+  exit 0
+fi
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$tablor" --inside >"$out/instructions.txt"
+
+python3 - "$out/instructions.txt" <<'PY'
+import sys
+counts = dict(line.split() for line in open(sys.argv[1]))
+t, f = int(counts["tablor"]), int(counts["floor"])
+print(f"instructions to a settled window: tablor {t / 1e6:.1f} M, floor {f / 1e6:.1f} M, ratio {t / f:.3f}")
+PY
