@@ -26,7 +26,7 @@ pids+=("$app")
 # The window manager maps the window; activating it is what a user's click does.
 wid=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tablor v\.2$' | head -1)
 [[ -n $wid ]] || { echo "FAIL: the window did not appear"; exit 1; }
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xsession_activate "$wid"
 
 # Debian's own interpreter, which has the pyatspi bindings.
 /usr/bin/python3 "$here/a11y_client.py" "$app"

@@ -7,15 +7,9 @@
 set -uo pipefail
 
 tablor=$1
-
-if [[ ${2:-} != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$tablor" --inside
-fi
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null' EXIT
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xsession.sh"
+xsession_display
+xsession_window_manager
 
 failures=0
 
@@ -24,14 +18,14 @@ close_with() {
   LC_ALL=ru_RU.UTF-8 "$tablor" &
   local pid=$!
   local wid
-  wid=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tablor v\.2$' | head -1)
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tablor v\.2$' | head -1)
   if [[ -z $wid ]]; then
     echo "FAIL $how: the window did not appear"
     kill "$pid" 2>/dev/null
     failures=$((failures + 1))
     return
   fi
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  xsession_activate "$wid"
   sleep 0.3
   case $how in
     menu)

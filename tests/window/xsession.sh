@@ -43,3 +43,17 @@ xsession_accessibility_bus() {
   dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null || { echo "FAIL: no accessibility bus"; exit 1; }
 }
+
+# Activates a window as a user's click would, and waits until the window
+# manager reports it active: on a loaded machine the first request can come
+# before the window manager has taken the window over.
+xsession_activate() {
+  local wid=$1
+  for _ in $(seq 40); do
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] && return 0
+    sleep 0.5
+  done
+  echo "FAIL: window $wid never became active"
+  exit 1
+}
