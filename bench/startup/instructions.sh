@@ -10,12 +10,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-tablor=${1:-$root/build/release/window/tablor}
+tablor=${1:-$root/build/bench/window/tablor}
 out=$root/build/startup
 mkdir -p "$out"
 if [[ ${2:-} != --inside ]]; then
-# shellcheck disable=SC2046
-g++ -std=c++20 -O2 -fPIC "$here/floor.cpp" -o "$out/floor" $(pkg-config --cflags --libs Qt6Widgets)
+  # The floor is a target of the bench preset, beside Tablor.
+  (cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench -j "$(nproc)" --target tablor startup_floor)
+  ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 fi
 
 runtime=$(mktemp -d)

@@ -9,18 +9,16 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 runs=${1:-9}
-tablor=${2:-$root/build/release/window/tablor}
+tablor=${2:-$root/build/bench/window/tablor}
 out=$root/build/startup
 mkdir -p "$out"
 
-if [[ ! -x $tablor ]]; then
-  bash "$root/scripts/setup.sh"
-  cmake --preset release -S "$root" >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target tablor
-fi
-gcc -O2 -Wall -Wextra "$here/window_watch.c" -o "$out/window_watch" -lX11 -lXdamage
-# shellcheck disable=SC2046
-g++ -std=c++20 -O2 -fPIC "$here/floor.cpp" -o "$out/floor" $(pkg-config --cflags --libs Qt6Widgets)
+# The watcher and the floor are targets of the bench preset, beside Tablor.
+bash "$root/scripts/setup.sh"
+(cd "$root" && cmake --preset bench >/dev/null &&
+  cmake --build --preset bench -j "$(nproc)" --target tablor window_watch startup_floor)
+ln -sf "$root/build/bench/bench/startup/window_watch" "$out/window_watch"
+ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
