@@ -1,3 +1,5 @@
+// The general paths of the extended operations: zeros, denormals,
+// infinities, NaNs, unsupported encodings and the ends of the range.
 #include "engine/Extended.h"
 
 #include <bit>
@@ -15,6 +17,22 @@ constexpr std::uint64_t kIntegerBit = 1ull << 63;
 constexpr std::uint64_t kQuietBit = 1ull << 62;
 
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignallingNaN, Unsupported };
+
+// A significand shifted right by `shift` (1 or more) bits: what stays, the
+// first bit shifted out, and whether any bit after it was set.
+struct Shifted {
+  std::uint64_t kept;
+  bool round;
+  bool rest;
+};
+
+Shifted ShiftRightForRounding(std::uint64_t significand, unsigned shift) {
+  if (shift < 64) {
+    return {significand >> shift, ((significand >> (shift - 1)) & 1) != 0,
+            (significand & ((1ull << (shift - 1)) - 1)) != 0};
+  }
+  return {0, shift == 64, shift == 64 ? (significand << 1) != 0 : true};
+}
 
 // A value taken apart. For a finite one the significand is normalised (bit 63
 // set) and the value is significand × 2^(exponent − 63).
@@ -283,18 +301,8 @@ Extended RoundToInteger(Extended x, unsigned& status) {
   }
   if (u.exponent >= 63) return Repack(u);
   const unsigned shift = static_cast<unsigned>(63 - u.exponent);
-  std::uint64_t q;
-  bool round;
-  bool rest;
-  if (shift < 64) {
-    q = u.significand >> shift;
-    round = ((u.significand >> (shift - 1)) & 1) != 0;
-    rest = (u.significand & ((1ull << (shift - 1)) - 1)) != 0;
-  } else {
-    q = 0;
-    round = shift == 64;
-    rest = shift == 64 ? (u.significand << 1) != 0 : true;
-  }
+  const auto [q0, round, rest] = ShiftRightForRounding(u.significand, shift);
+  std::uint64_t q = q0;
   if (round || rest) status |= flags::kInexact;
   if (round && (rest || (q & 1) != 0)) ++q;
   if (q == 0) return Zero(u.negative);
@@ -356,18 +364,8 @@ double ToDouble(Extended x, unsigned& status) {
     shift += static_cast<unsigned>(1 - field);
     field = 0;
   }
-  std::uint64_t q;
-  bool round;
-  bool rest;
-  if (shift < 64) {
-    q = u.significand >> shift;
-    round = ((u.significand >> (shift - 1)) & 1) != 0;
-    rest = (u.significand & ((1ull << (shift - 1)) - 1)) != 0;
-  } else {
-    q = 0;
-    round = shift == 64;
-    rest = shift == 64 ? (u.significand << 1) != 0 : true;
-  }
+  const auto [q0, round, rest] = ShiftRightForRounding(u.significand, shift);
+  std::uint64_t q = q0;
   if (round || rest) status |= flags::kInexact;
   if (tiny && (round || rest)) status |= flags::kUnderflow;
   if (round && (rest || (q & 1) != 0)) ++q;

@@ -123,28 +123,10 @@ constexpr bool IsNormal(Extended x) {
   return x.ExponentField() - 1u < 0x7FFEu && (x.significand >> 63) != 0;
 }
 
-// m (bit 127 set) × 2^(field − 16383 − 127) rounded to 64 bits, when the
-// result is sure to stay normal: field from 1 to 0x7FFD, so that a carry out
-// of the rounding cannot overflow. Otherwise false, and nothing is touched.
-inline bool PackNormal(bool negative, int field, UInt128 m, unsigned& status, Extended& out) {
-  if (field < 1 || field >= 0x7FFE) return false;
-  auto q = static_cast<std::uint64_t>(m >> 64);
-  const auto low = static_cast<std::uint64_t>(m);
-  constexpr std::uint64_t kHalf = 1ull << 63;
-  if (low != 0) {
-    status |= flags::kInexact;
-    if (low > kHalf || (low == kHalf && (q & 1) != 0)) {
-      if (++q == 0) {
-        q = kHalf;
-        ++field;
-      }
-    }
-  }
-  out = {q, static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(field))};
-  return true;
-}
-
-// The same for the 128 bits q:low.
+// The 128 bits q:low (bit 63 of q set) × 2^(field − 16383 − 127) rounded to
+// 64 bits, when the result is sure to stay normal: field from 1 to 0x7FFD,
+// so that a carry out of the rounding cannot overflow. Otherwise false, and
+// nothing is touched.
 inline bool PackNormal(bool negative, int field, std::uint64_t q, std::uint64_t low, unsigned& status,
                        Extended& out) {
   if (field < 1 || field >= 0x7FFE) return false;
@@ -160,6 +142,12 @@ inline bool PackNormal(bool negative, int field, std::uint64_t q, std::uint64_t 
   }
   out = {q, static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(field))};
   return true;
+}
+
+// The same for m (bit 127 set) in one 128-bit integer.
+inline bool PackNormal(bool negative, int field, UInt128 m, unsigned& status, Extended& out) {
+  return PackNormal(negative, field, static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m), status,
+                    out);
 }
 
 inline Extended AddNormal(const Extended x, const Extended y, bool subtract, unsigned& status) {
@@ -338,33 +326,20 @@ inline void CheckFlags(unsigned status) {
   if ((status & flags::kErrors) != 0) RaiseFromFlags(status);
 }
 
-inline Extended CheckedAdd(Extended a, Extended b) {
+namespace detail {
+template <Extended (*Operation)(Extended, Extended, unsigned&)>
+inline Extended Checked(Extended a, Extended b) {
   unsigned status = 0;
-  const Extended r = Add(a, b, status);
+  const Extended r = Operation(a, b, status);
   CheckFlags(status);
   return r;
 }
+}  // namespace detail
 
-inline Extended CheckedSub(Extended a, Extended b) {
-  unsigned status = 0;
-  const Extended r = Sub(a, b, status);
-  CheckFlags(status);
-  return r;
-}
-
-inline Extended CheckedMul(Extended a, Extended b) {
-  unsigned status = 0;
-  const Extended r = Mul(a, b, status);
-  CheckFlags(status);
-  return r;
-}
-
-inline Extended CheckedDiv(Extended a, Extended b) {
-  unsigned status = 0;
-  const Extended r = Div(a, b, status);
-  CheckFlags(status);
-  return r;
-}
+inline Extended CheckedAdd(Extended a, Extended b) { return detail::Checked<Add>(a, b); }
+inline Extended CheckedSub(Extended a, Extended b) { return detail::Checked<Sub>(a, b); }
+inline Extended CheckedMul(Extended a, Extended b) { return detail::Checked<Mul>(a, b); }
+inline Extended CheckedDiv(Extended a, Extended b) { return detail::Checked<Div>(a, b); }
 
 // Rounds to double; beyond the double range raises EOverflow, below it gives a
 // denormal or zero silently.
