@@ -1,3 +1,4 @@
+// The command-line options and the display check, both before Qt starts.
 #include "window/CommandLine.h"
 
 #include <QCommandLineOption>
