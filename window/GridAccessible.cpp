@@ -21,12 +21,11 @@ namespace {
 
 class GridAccessible;
 
-// A hidden header section: "Строка n" or "Столбец n", as the grid labels them.
-class HeaderAccessible : public QAccessibleInterface {
+// A child of a grid that has no widget and no children of its own: a header
+// section or a cell.
+class GridChild : public QAccessibleInterface {
  public:
-  HeaderAccessible(GridAccessible* grid, Qt::Orientation orientation, int section)
-      : grid_(grid), orientation_(orientation), section_(section) {}
-  bool isValid() const override;
+  explicit GridChild(GridAccessible* grid) : grid_(grid) {}
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
@@ -34,6 +33,17 @@ class HeaderAccessible : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+ protected:
+  GridAccessible* grid_;
+};
+
+// A hidden header section: "Строка n" or "Столбец n", as the grid labels them.
+class HeaderAccessible : public GridChild {
+ public:
+  HeaderAccessible(GridAccessible* grid, Qt::Orientation orientation, int section)
+      : GridChild(grid), orientation_(orientation), section_(section) {}
+  bool isValid() const override;
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
@@ -49,23 +59,15 @@ class HeaderAccessible : public QAccessibleInterface {
   int section() const { return section_; }
 
  private:
-  GridAccessible* grid_;
   Qt::Orientation orientation_;
   int section_;
 };
 
 // One cell of a grid, addressed by row and column.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public GridChild, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(GridAccessible* grid, int row, int col) : grid_(grid), row_(row), col_(col) {}
+  CellAccessible(GridAccessible* grid, int row, int col) : GridChild(grid), row_(row), col_(col) {}
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text t, const QString& text) override;
   QRect rect() const override;
@@ -87,7 +89,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
  private:
   TStringGrid* view() const;
-  GridAccessible* grid_;
   int row_;
   int col_;
 };
@@ -242,8 +243,8 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 bool HeaderAccessible::isValid() const { return grid_->isValid(); }
-QWindow* HeaderAccessible::window() const { return grid_->window(); }
-QAccessibleInterface* HeaderAccessible::parent() const { return grid_; }
+QWindow* GridChild::window() const { return grid_->window(); }
+QAccessibleInterface* GridChild::parent() const { return grid_; }
 QString HeaderAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
   return orientation_ == Qt::Horizontal ? grid_->columnDescription(section_) : grid_->rowDescription(section_);
@@ -252,8 +253,6 @@ QString HeaderAccessible::text(QAccessible::Text t) const {
 bool CellAccessible::isValid() const {
   return grid_->isValid() && row_ < view()->rowCount() && col_ < view()->colCount();
 }
-QWindow* CellAccessible::window() const { return grid_->window(); }
-QAccessibleInterface* CellAccessible::parent() const { return grid_; }
 QAccessibleInterface* CellAccessible::table() const { return grid_; }
 TStringGrid* CellAccessible::view() const { return grid_->grid(); }
 
