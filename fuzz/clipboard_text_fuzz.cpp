@@ -1,6 +1,7 @@
 // Clipboard text of any bytes through SplitCells and JoinCells: nothing
 // crashes, the block keeps to its limits, no cell holds a tab or a line
-// break, and joining the cells and splitting them again gives them back.
+// break, joining the cells and splitting them again gives them back, and
+// their SYLK form keeps one record a line.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -39,6 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (SplitCells(JoinCells(cells), maxRows, maxCols) != cells) {
     Fail("split, joined and split again differs", text);
+  }
+  // The SYLK form, where there is one, is one record a line: ID, a C record
+  // per cell, E.
+  const QByteArray sylk = SylkCells(cells);
+  if (!sylk.isEmpty()) {
+    qsizetype count = 0;
+    for (const QStringList& row : cells) count += row.size();
+    if (sylk.count("\r\n") != count + 2 || sylk.count('\n') != count + 2 || !sylk.endsWith("E\r\n")) {
+      Fail("a SYLK record spans lines", text);
+    }
   }
   return 0;
 }

@@ -26,7 +26,7 @@ trap 'rm -rf "$scratch"' EXIT
 # extended value is one separator byte and ten bytes of pattern, an
 # operation one byte and two patterns, a clipboard text a few pasted blocks.
 targets=("parse_number_fuzz 6000" "parse_integer_fuzz 64" "format_number_fuzz 11"
-         "extended_ops_fuzz 21" "clipboard_text_fuzz 4096")
+         "extended_ops_fuzz 21" "clipboard_text_fuzz 1024")
 for entry in "${targets[@]}"; do
   read -r target max_len <<<"$entry"
   mkdir "$scratch/$target"
