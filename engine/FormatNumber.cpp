@@ -8,9 +8,9 @@
 //   Step 6: round half up at the 16th digit.
 //   Step 7: trailing zeros removed.
 //   Step 8: layout: plain below 10^15 and from 10^-4, else scientific.
+#include <bit>
 #include <cstring>
 
-#include "engine/ExactScaling.h"
 #include "engine/Extended.h"
 #include "engine/NumberText.h"
 #include "engine/PowersOfTen.h"
@@ -18,6 +18,8 @@
 
 namespace tablor {
 namespace {
+
+using detail::UInt128;
 
 constexpr std::uint64_t kTen15 = 1000000000000000u;
 constexpr std::uint64_t kTen17 = 100000000000000000u;
@@ -28,7 +30,12 @@ constexpr std::uint64_t kTen18 = 1000000000000000000u;
 // normal, so no step can fail or leave the normal range.
 std::uint64_t EighteenDigits(Extended magnitude, int& E) {
   unsigned status = 0;
-  const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - E, status);
+  // Most numbers shown lie between 10^-13 and 10^18: one step by the low
+  // table, as ScaleByPowerOfTen would take it, without the call.
+  const int scale = 18 - E;
+  const Extended scaled = scale >= 0 && scale < static_cast<int>(detail::kLowPowers.size())
+                              ? Mul(magnitude, detail::kLowPowers[scale], status)
+                              : ScaleByPowerOfTen(magnitude, scale, status);
   // The estimate is at most one too low, so the scaled value is below 10^19
   // and its integer fits 64 bits; from 2^63 on it is an integer already.
   std::uint64_t integer;
@@ -39,10 +46,15 @@ std::uint64_t EighteenDigits(Extended magnitude, int& E) {
   } else {
     integer = scaled.significand;
   }
-  // Step 4, then step 5. The integer divided by the exact 10 and rounded
-  // once is what ExactQuotient gives.
+  // Step 4, then step 5, in integers: the quotient has at most 61 bits, so
+  // rounding integer / 10 to extended keeps at least three bits of the
+  // fraction r / 10. No r then rounds to a false half (0.4 stays below it,
+  // 0.6 above) or carries into the integer, and the two roundings are one
+  // rounding of r / 10 to nearest, ties to even.
   ++E;
-  auto digits = static_cast<std::uint64_t>(ToInt64(detail::ExactQuotient(integer, 1, false), status));
+  const std::uint64_t tenth = integer / 10;
+  const auto r = static_cast<unsigned>(integer - tenth * 10);
+  std::uint64_t digits = tenth + ((r > 5 || (r == 5 && (tenth & 1) != 0)) ? 1 : 0);
   if (digits >= kTen18) {  // 999999999999999999.5 rounded up: 0,1 × 10^(E+1)
     digits = kTen17;
     ++E;
@@ -50,42 +62,76 @@ std::uint64_t EighteenDigits(Extended magnitude, int& E) {
   return digits;
 }
 
-// Two decimal digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// The eight decimal digits of v (below 10^8) as digit values, the first in
+// the lowest byte: each 32-bit half takes four digits, then each 16-bit
+// quarter two, then each byte one, by multiplications that divide every
+// lane at once (exact for the lanes' ranges).
+constexpr std::uint64_t EightDigitValues(std::uint32_t v) {
+  std::uint64_t x = (v / 10000) | static_cast<std::uint64_t>(v % 10000) << 32;
+  std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
+  x = high | (x - high * 100) << 16;
+  high = ((x * 103) >> 10) & 0x000F000F000F000Fu;  // lane / 10
+  return high | (x - high * 10) << 8;
+}
+static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
-// The 15 digits of head (below 10^15), most significant first.
-void WriteFifteenDigits(std::uint64_t head, char (&d)[16]) {
-  auto low = static_cast<std::uint32_t>(head % 100000000u);   // digits 8 to 15
-  auto high = static_cast<std::uint32_t>(head / 100000000u);  // digits 1 to 7
-  for (int i = 14; i > 7; i -= 2) {
-    std::memcpy(d + i - 1, kDigitPairs + 2 * (low % 100), 2);
-    low /= 100;
-  }
-  d[6] = static_cast<char>('0' + high % 10);
-  high /= 10;
-  for (int i = 5; i > 0; i -= 2) {
-    std::memcpy(d + i - 1, kDigitPairs + 2 * (high % 100), 2);
-    high /= 100;
-  }
+// The 15 digits of head (10^14 to 10^15 − 1) as characters, the first in the
+// lowest byte and zero bytes after the last, and how many are left once
+// trailing zeros are dropped.
+struct FifteenDigits {
+  UInt128 chars;
+  int significant;
+};
+
+FifteenDigits SplitDigits(std::uint64_t head) {
+  // A leading zero digit in the high word's lowest byte, shifted out below.
+  const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(head / 100000000u));
+  const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(head % 100000000u));
+  // The last nonzero digit is the highest nonzero byte.
+  const int significant = low != 0 ? 15 - std::countl_zero(low) / 8 : 7 - std::countl_zero(high) / 8;
+  constexpr std::uint64_t kZeros = 0x3030303030303030u;
+  const UInt128 chars = (static_cast<UInt128>(low + kZeros) << 64 | (high + kZeros)) >> 8;
+  return {chars, significant};
 }
 
-void AppendDecimal(NumberText& out, int value) {
-  char buffer[8];
-  int n = 0;
-  do {
-    buffer[n++] = static_cast<char>('0' + value % 10);
+// Sixteen characters at p, the integer's lowest byte first on every byte order.
+void StoreChars(char* p, UInt128 chars) {
+  std::uint64_t first = static_cast<std::uint64_t>(chars);
+  std::uint64_t second = static_cast<std::uint64_t>(chars >> 64);
+  if constexpr (std::endian::native == std::endian::big) {
+    first = __builtin_bswap64(first);
+    second = __builtin_bswap64(second);
+  }
+  std::memcpy(p, &first, 8);
+  std::memcpy(p + 8, &second, 8);
+}
+
+// The decimal exponent, 1 to 4 digits, at p; returns the end.
+char* WriteExponent(char* p, int value) {
+  if (value < 0) {
+    *p++ = '-';
+    value = -value;
+  }
+  const int digits = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 4;
+  for (int i = digits - 1; i >= 0; --i) {
+    p[i] = static_cast<char>('0' + value % 10);
     value /= 10;
-  } while (value != 0);
-  while (n > 0) out.Append(buffer[--n]);
+  }
+  return p + digits;
+}
+
+// The separator's bytes at p (a fixed four-byte copy); returns the end.
+char* WriteSeparator(char* p) {
+  const detail::SeparatorBytes& separator = detail::g_separatorBytes;
+  std::memcpy(p, separator.utf8, sizeof separator.utf8);
+  return p + separator.size;
 }
 
 }  // namespace
 
 NumberText FormatNumber(Extended value) {
   NumberText out;
+  char* p = out.Begin();
   const std::uint64_t significand = value.significand;
   const unsigned exponentField = value.ExponentField();
   const bool negative = value.Negative();
@@ -94,15 +140,15 @@ NumberText FormatNumber(Extended value) {
   // Step 1. An encoding without its integer bit (unnormal, pseudo-infinity,
   // pseudo-NaN) is an invalid operand to the x87 unit and prints as a NaN too.
   if (exponentField == 0) {
-    out.Append('0');
+    *p++ = '0';
+    out.End(p);
     return out;
   }
   if (exponentField == 0x7FFF || !integerBit) {
-    if (exponentField == 0x7FFF && integerBit && (significand << 1) == 0) {
-      out.Append(negative ? "-INF" : "INF");
-    } else {
-      out.Append("NAN");
-    }
+    const bool infinity = exponentField == 0x7FFF && integerBit && (significand << 1) == 0;
+    const std::string_view text = !infinity ? "NAN" : negative ? "-INF" : "INF";
+    std::memcpy(p, text.data(), text.size());
+    out.End(p + text.size());
     return out;
   }
 
@@ -121,53 +167,52 @@ NumberText FormatNumber(Extended value) {
 
   // Step 6.
   std::uint64_t head = digits / 1000;
-  if ((digits / 100) % 10 >= 5) {
+  if (digits - head * 1000 >= 500) {
     ++head;
     if (head == kTen15) {
       head = kTen15 / 10;
       ++E;
     }
   }
-  // Step 7.
-  char d[16];
-  WriteFifteenDigits(head, d);
-  // head >= 10^14: its last eight digits, or else its first seven, hold the
-  // last nonzero digit; counted in 32 bits.
-  const auto lastEight = static_cast<std::uint32_t>(head % 100000000u);
-  std::uint32_t rest = lastEight != 0 ? lastEight : static_cast<std::uint32_t>(head / 100000000u);
-  int n = lastEight != 0 ? 15 : 7;
-  for (; rest % 100 == 0; rest /= 100) n -= 2;
-  if (rest % 10 == 0) --n;
+  // Step 7: n digits are left.
+  const auto [d, n] = SplitDigits(head);
 
-  // Step 8.
-  const std::string_view separator = detail::SeparatorUtf8();
-  if (negative) out.Append('-');
+  // Step 8. Each piece is stored in a fixed size, a later one over the tail
+  // of an earlier one, and the pointer moved by its length; the longest
+  // stores, 15 digits, separator and a 16-byte store of the fraction, stay
+  // inside the buffer.
+  static_assert(NumberText::kCapacity >= 1 + 15 + 4 + 16);
+  *p = '-';
+  p += negative ? 1 : 0;
   if (E > 15 || E < -3) {
-    out.Append(d[0]);
+    *p++ = static_cast<char>(d);
     if (n > 1) {
-      out.Append(separator);
-      out.Append(std::string_view(d + 1, n - 1));
+      p = WriteSeparator(p);
+      StoreChars(p, d >> 8);
+      p += n - 1;
     }
-    out.Append('E');
-    int shown = E - 1;
-    if (shown < 0) {
-      out.Append('-');
-      shown = -shown;
-    }
-    AppendDecimal(out, shown);
+    *p++ = 'E';
+    p = WriteExponent(p, E - 1);
   } else if (E > 0) {
-    out.Append(std::string_view(d, n < E ? n : E));
-    for (int i = n; i < E; ++i) out.Append('0');
-    if (n > E) {
-      out.Append(separator);
-      out.Append(std::string_view(d + E, n - E));
+    // The integer part, its missing digits as zeros, then the fraction.
+    StoreChars(p, d);
+    if (n <= E) {
+      std::memset(p + n, '0', 16);
+      p += E;
+    } else {
+      p = WriteSeparator(p + E);
+      StoreChars(p, d >> (8 * E));
+      p += n - E;
     }
   } else {
-    out.Append('0');
-    out.Append(separator);
-    for (int i = 0; i < -E; ++i) out.Append('0');
-    out.Append(std::string_view(d, n));
+    *p++ = '0';
+    p = WriteSeparator(p);
+    std::memcpy(p, "0000", 4);
+    p += -E;
+    StoreChars(p, d);
+    p += n;
   }
+  out.End(p);
   return out;
 }
 

@@ -48,11 +48,12 @@ class NumberText {
   std::string_view View() const { return {data_, size_}; }
   operator std::string_view() const { return View(); }
 
-  void Append(char c) { data_[size_++] = c; }
-  // A byte loop: the pieces are a few bytes long, shorter than a call to memcpy.
-  void Append(std::string_view s) {
-    for (const char c : s) data_[size_++] = c;
-  }
+  // FormatNumber writes the whole text through a pointer of its own, then
+  // marks where it ended: a char store may alias a counter kept in memory, so
+  // appending byte by byte would reload it after every byte. Writers may
+  // store up to kCapacity bytes; only those before the end count.
+  char* Begin() { return data_; }
+  void End(const char* end) { size_ = static_cast<std::size_t>(end - data_); }
 
  private:
   char data_[kCapacity];
