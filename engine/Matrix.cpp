@@ -5,20 +5,29 @@ namespace tablor {
 namespace {
 
 // The steps of a determinant. Their flags are not read: for finite doubles
-// none of them can overflow or be invalid (see Matrix.h).
-Extended Times(Extended a, double b) {
+// none of them can overflow or be invalid (see Matrix.h). Each is a few
+// instructions on its short path, so they are always inlined, as is Det2's
+// body where Det3 uses it: a call per 2 × 2 minor costs about as much as the
+// minor's arithmetic. (Inlining Det3 into Det4 as well measured slower.)
+[[gnu::always_inline]] inline Extended Times(Extended a, double b) {
   unsigned ignored = 0;
   return Mul(a, FromDouble(b), ignored);
 }
 
-Extended Minus(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended Minus(Extended a, Extended b) {
   unsigned ignored = 0;
   return Sub(a, b, ignored);
 }
 
-Extended Plus(Extended a, Extended b) {
+[[gnu::always_inline]] inline Extended Plus(Extended a, Extended b) {
   unsigned ignored = 0;
   return Add(a, b, ignored);
+}
+
+[[gnu::always_inline]] inline Extended Det2Steps(const TMatrix& m) {
+  const Extended p = Times(FromDouble(m[0][0]), m[1][1]);
+  const Extended q = Times(FromDouble(m[1][0]), m[0][1]);
+  return Minus(p, q);
 }
 
 }  // namespace
@@ -40,11 +49,7 @@ void FillMinor(const TMatrix& m, int n, int first, int second, TMatrix& minor) {
   }
 }
 
-Extended Det2(const TMatrix& m) {
-  const Extended p = Times(FromDouble(m[0][0]), m[1][1]);
-  const Extended q = Times(FromDouble(m[1][0]), m[0][1]);
-  return Minus(p, q);
-}
+Extended Det2(const TMatrix& m) { return Det2Steps(m); }
 
 // Expansion along the elements with second index 0, signs + − +.
 Extended Det3(const TMatrix& m) {
@@ -52,9 +57,9 @@ Extended Det3(const TMatrix& m) {
   FillMinor(m, 3, 0, 0, a);
   FillMinor(m, 3, 1, 0, b);
   FillMinor(m, 3, 2, 0, c);
-  Extended t = Times(Det2(a), m[0][0]);
-  t = Minus(t, Times(Det2(b), m[1][0]));
-  return Plus(t, Times(Det2(c), m[2][0]));
+  Extended t = Times(Det2Steps(a), m[0][0]);
+  t = Minus(t, Times(Det2Steps(b), m[1][0]));
+  return Plus(t, Times(Det2Steps(c), m[2][0]));
 }
 
 // Expansion along the elements with second index 0, signs + − + −.
