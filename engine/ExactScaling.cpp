@@ -19,32 +19,34 @@ constexpr std::uint64_t kPowersOfFive[28] = {
     95367431640625u, 476837158203125u, 2384185791015625u, 11920928955078125u,  // 5^20
     59604644775390625u, 298023223876953125u, 1490116119384765625u, 7450580596923828125u};
 
+// 5^k normalised, with the shift that normalised it.
+struct FiveDivisor {
+  NormalizedDivisor by;
+  int shift;
+};
+
 constexpr auto kFiveDivisors = [] {
-  std::array<NormalizedDivisor, 28> table{};
-  for (int k = 0; k < 28; ++k) table[k] = Normalize(kPowersOfFive[k]);
+  std::array<FiveDivisor, 28> table{};
+  for (int k = 0; k < 28; ++k) table[k] = {Normalize(kPowersOfFive[k]), std::countl_zero(kPowersOfFive[k])};
   return table;
 }();
 
 }  // namespace
 
-// v / 5^k × 2^-k. With both operands normalised the quotient has 63 or 64
-// bits, and the remainder decides the rounding. No result can leave the
+// v / 5^k × 2^-k. With both operands normalised the quotient is taken with
+// 64 bits, and the remainder decides the rounding. No result can leave the
 // normal range: it lies between 10^-27 and 2^64.
 Extended ExactQuotient(std::uint64_t v, int k, bool negative) {
-  const NormalizedDivisor& by = kFiveDivisors[k];
-  const int zeros = std::countl_zero(v);
-  const std::uint64_t n = v << zeros;  // top bit set
-  const int shift = std::countl_zero(kPowersOfFive[k]);
-  // (n × 2^63) / (5^k × 2^shift)
+  const NormalizedDivisor& by = kFiveDivisors[k].by;
+  const int zeros = __builtin_clzll(v);  // v != 0
+  const std::uint64_t n = v << zeros;    // top bit set
+  const int shift = kFiveDivisors[k].shift;
+  // (n × 2^63) / (5^k × 2^shift) when n is at least the divisor, else
+  // (n × 2^64) / (5^k × 2^shift): either way 64 quotient bits, the top one set.
+  const bool atLeast = n >= by.d;
   std::uint64_t rem;
-  std::uint64_t q = DivideByNormalized(n >> 1, n << 63, by, rem);
-  int exponent = shift - zeros - k;
-  if ((q >> 63) == 0) {  // one more bit of the quotient
-    const bool bit = rem >= by.d - rem;
-    q = q << 1 | (bit ? 1 : 0);
-    rem = bit ? rem - (by.d - rem) : rem << 1;
-    --exponent;
-  }
+  std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
+  int exponent = shift - zeros - k - (atLeast ? 0 : 1);
   // The fraction rem / d against one half.
   if (rem > by.d - rem || (rem == by.d - rem && (q & 1))) {
     if (++q == 0) {

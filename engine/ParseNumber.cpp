@@ -38,15 +38,6 @@ struct ExactPart {
   std::uint64_t value = 0;
   std::size_t digits = 0;
   bool complete = true;  // every digit is in `value`
-
-  void Add(char c) {
-    if (complete && value <= kExactAccumulatorLimit) {
-      value = value * 10 + static_cast<unsigned>(c - '0');
-      ++digits;
-    } else {
-      complete = false;
-    }
-  }
 };
 
 // What steps 1 to 8 found in a text: the sign, where its digits stand, the
@@ -77,8 +68,19 @@ bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   // A local accumulator: reads through a char pointer could alias `out`,
   // which would keep it in memory.
   ExactPart exact;
+  // A run of digits: into the exact part while it stays exact, the rest
+  // only passed over.
   const auto digitsFrom = [&](const char* from) {
-    for (; p != end && IsDigit(*p); ++p) exact.Add(*p);
+    if (exact.complete) {
+      std::uint64_t value = exact.value;
+      for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+      }
+      exact.value = value;
+      exact.digits += static_cast<std::size_t>(p - from);
+      exact.complete = p == end || !IsDigit(*p);
+    }
+    while (p != end && IsDigit(*p)) ++p;
     return std::string_view(from, static_cast<std::size_t>(p - from));
   };
 
@@ -118,8 +120,9 @@ bool ScanSyntax(std::string_view text, NumberSyntax& out) {
 }
 
 // Step 3 for the digits beyond the exact part, then step 9; the flags of
-// every step are ORed into `status` for step 10.
-Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
+// every step are ORed into `status` for step 10. Kept out of line, so that
+// the common texts do not pay for its registers.
+[[gnu::noinline]] Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
   static constexpr Extended kTen{0xA000000000000000u, 0x4002};
   Extended v = FromUInt64(syntax.exact.value);
   if (!syntax.exact.complete) {
