@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark preset, runs the engine benchmark once and prints the
-# speed ratios against glibc measured in that run.
+# speed ratios against glibc and the x87 unit measured in that run. Each case
+# runs ten times, interleaved in random order, and its fastest repetition
+# counts: on a shared machine the others measure the neighbours as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,13 +13,20 @@ cmake --build --preset bench --target engine_bench -j 2
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 ./build/bench/bench/engine_bench --benchmark_format=console \
+  --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+  --benchmark_display_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json "$@"
 
 python3 - "$json" <<'PY'
 import json, sys
 
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
-        if b.get("run_type", "iteration") == "iteration"}
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type", "iteration") != "iteration":
+        continue
+    name = b.get("run_name", b["name"])
+    if name not in runs or b["cpu_time"] < runs[name]["cpu_time"]:
+        runs[name] = b
 
 def per_call(name):
     b = runs[name]
