@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs each fuzz target for RUNS inputs (and at
-# most SECONDS seconds each, if given), one target at a time, from a scratch
-# copy of its committed seed corpus. A finding stops the script with the
-# target's exit code; its input is saved under build/fuzz/findings/.
+# most SECONDS seconds each, if given) from a scratch copy of its committed
+# seed corpus, as many targets at a time as there are processors. A finding
+# fails the script with the target's exit code; its input is saved under
+# build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -14,7 +15,7 @@ seconds=${2:-}
 
 bash scripts/setup.sh
 cmake --preset fuzz
-cmake --build --preset fuzz -j 2
+cmake --build --preset fuzz -j "$(nproc)"
 
 findings=build/fuzz/findings
 mkdir -p "$findings"
@@ -25,27 +26,46 @@ trap 'rm -rf "$scratch"' EXIT
 # run to thousands of digits, an order box a few dozen characters, an
 # extended value is one separator byte and ten bytes of pattern, an
 # operation one byte and two patterns, a clipboard text a few pasted blocks.
-targets=("parse_number_fuzz 6000" "parse_integer_fuzz 64" "format_number_fuzz 11"
-         "extended_ops_fuzz 21" "clipboard_text_fuzz 1024")
-for entry in "${targets[@]}"; do
-  read -r target max_len <<<"$entry"
+# The slowest targets come first, so that the others fill the other lanes.
+targets=("clipboard_text_fuzz 1024" "parse_number_fuzz 6000" "extended_ops_fuzz 21"
+         "parse_integer_fuzz 64" "format_number_fuzz 11")
+
+# One target: its output (without the progress lines of new corpus units)
+# in $scratch/$target.log, its exit status in $scratch/$target.status.
+run_target() {
+  local target=$1 max_len=$2
   mkdir "$scratch/$target"
   cp fuzz/corpus/"$target"/* "$scratch/$target/"
-  options=(-runs="$runs" -max_len="$max_len" -print_final_stats=1
-           -artifact_prefix="$findings/$target-")
+  local options=(-runs="$runs" -max_len="$max_len" -print_final_stats=1
+                 -artifact_prefix="$findings/$target-")
   if [[ -f fuzz/$target.dict ]]; then options+=(-dict="fuzz/$target.dict"); fi
   if [[ -n $seconds ]]; then options+=(-max_total_time="$seconds"); fi
-  echo "fuzz: $target, $runs runs${seconds:+, at most $seconds s}"
-  start=$SECONDS
-  # The progress lines of new corpus units are left out.
+  local start=$SECONDS status
   set +e
   ./build/fuzz/fuzz/"$target" "${options[@]}" "$scratch/$target" 2>&1 \
-    | grep -v -e '^#[0-9].*\(NEW\|REDUCE\|pulse\)'
+    | grep -v -e '^#[0-9].*\(NEW\|REDUCE\|pulse\)' >"$scratch/$target.log"
   status=${PIPESTATUS[0]}
   set -e
+  echo "fuzz: $target exit $status after $((SECONDS - start)) s" >>"$scratch/$target.log"
+  echo "$status" >"$scratch/$target.status"
+}
+
+lanes=$(nproc)
+echo "fuzz: $runs runs per target${seconds:+, at most $seconds s each}, $lanes at a time"
+for entry in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= lanes)); do wait -n || true; done
+  run_target $entry &
+done
+wait
+
+failed=0
+for entry in "${targets[@]}"; do
+  read -r target _ <<<"$entry"
+  cat "$scratch/$target.log"
+  status=$(cat "$scratch/$target.status")
   if ((status != 0)); then
     echo "fuzz: $target FAILED (exit $status); inputs in $findings" >&2
-    exit "$status"
+    failed=$status
   fi
-  echo "fuzz: $target passed in $((SECONDS - start)) s"
 done
+exit "$failed"
