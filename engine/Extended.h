@@ -209,18 +209,26 @@ inline Extended Add(Extended a, Extended b, unsigned& status) { return detail::A
 
 inline Extended Sub(Extended a, Extended b, unsigned& status) { return detail::AddNormal(a, b, true, status); }
 
-inline Extended Mul(Extended a, Extended b, unsigned& status) {
-  if (detail::IsNormal(a) && detail::IsNormal(b)) {
-    detail::UInt128 product = static_cast<detail::UInt128>(a.significand) * b.significand;
-    int field = static_cast<int>(a.ExponentField() + b.ExponentField()) - 16383;
-    if ((product >> 127) != 0) {
-      ++field;
-    } else {
-      product <<= 1;
-    }
-    Extended out;
-    if (detail::PackNormal(a.Negative() != b.Negative(), field, product, status, out)) return out;
+namespace detail {
+
+// Mul's short path, for operands known to be normal: false, with nothing
+// touched, when the product leaves the normal range.
+inline bool MulNormal(Extended a, Extended b, unsigned& status, Extended& out) {
+  UInt128 product = static_cast<UInt128>(a.significand) * b.significand;
+  int field = static_cast<int>(a.ExponentField() + b.ExponentField()) - 16383;
+  if ((product >> 127) != 0) {
+    ++field;
+  } else {
+    product <<= 1;
   }
+  return PackNormal(a.Negative() != b.Negative(), field, product, status, out);
+}
+
+}  // namespace detail
+
+inline Extended Mul(Extended a, Extended b, unsigned& status) {
+  Extended out;
+  if (detail::IsNormal(a) && detail::IsNormal(b) && detail::MulNormal(a, b, status, out)) return out;
   return detail::MulGeneral(a, b, status);
 }
 

@@ -31,11 +31,14 @@ constexpr std::uint64_t kTen18 = 1000000000000000000u;
 std::uint64_t EighteenDigits(Extended magnitude, int& E) {
   unsigned status = 0;
   // Most numbers shown lie between 10^-13 and 10^18: one step by the low
-  // table, as ScaleByPowerOfTen would take it, without the call.
+  // table, as ScaleByPowerOfTen would take it, without the call (and without
+  // Mul's tests, since the magnitude and every entry are normal).
   const int scale = 18 - E;
-  const Extended scaled = scale >= 0 && scale < static_cast<int>(detail::kLowPowers.size())
-                              ? Mul(magnitude, detail::kLowPowers[scale], status)
-                              : ScaleByPowerOfTen(magnitude, scale, status);
+  Extended scaled;
+  if (scale < 0 || scale >= static_cast<int>(detail::kLowPowers.size()) ||
+      !detail::MulNormal(magnitude, detail::kLowPowers[scale], status, scaled)) {
+    scaled = ScaleByPowerOfTen(magnitude, scale, status);
+  }
   // The estimate is at most one too low, so the scaled value is below 10^19
   // and its integer fits 64 bits; from 2^63 on it is an integer already.
   std::uint64_t integer;
@@ -88,7 +91,7 @@ FifteenDigits SplitDigits(std::uint64_t head) {
   const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(head / 100000000u));
   const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(head % 100000000u));
   // The last nonzero digit is the highest nonzero byte.
-  const int significant = low != 0 ? 15 - std::countl_zero(low) / 8 : 7 - std::countl_zero(high) / 8;
+  const int significant = low != 0 ? 15 - __builtin_clzll(low) / 8 : 7 - __builtin_clzll(high) / 8;
   constexpr std::uint64_t kZeros = 0x3030303030303030u;
   const UInt128 chars = (static_cast<UInt128>(low + kZeros) << 64 | (high + kZeros)) >> 8;
   return {chars, significant};
