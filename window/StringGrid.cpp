@@ -21,13 +21,17 @@ constexpr int kGridLine = 1;
 
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
+// Empty until its headers are hidden: a shown header measures its sections
+// in a bold font that the window never draws.
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
   setDefaultColWidth(36);
   setDefaultRowHeight(36);
+  setColumnCount(2);
+  setRowCount(2);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
