@@ -36,7 +36,6 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
-  setItemDelegate(new CellEditorDelegate(this));
   setEditing(false);
   keepCurrentCell();
   connect(model(), &QAbstractItemModel::rowsInserted, this, &TStringGrid::labelSections);
@@ -47,16 +46,27 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
 // The headers stay hidden; Qt still offers their sections to screen readers,
 // which name a cell's column and row by them.
 void TStringGrid::labelSections() {
-  const auto label = [](QTableWidgetItem* item, const QString& name) {
+  // A new item is labelled before the grid holds it, so that the model
+  // announces it once rather than once for the item and once for its label.
+  const auto label = [](QTableWidgetItem* item, int number, const QString& kind) {
+    const QString name = kind + QString::number(number);
+    if (item == nullptr) {
+      item = new QTableWidgetItem(QString::number(number));
+      item->setData(Qt::AccessibleTextRole, name);
+      return item;
+    }
     if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
+    return static_cast<QTableWidgetItem*>(nullptr);
   };
   for (int c = 0; c < columnCount(); ++c) {
-    if (horizontalHeaderItem(c) == nullptr) setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
-    label(horizontalHeaderItem(c), QStringLiteral("Столбец ") + QString::number(c + 1));
+    if (QTableWidgetItem* added = label(horizontalHeaderItem(c), c + 1, QStringLiteral("Столбец "))) {
+      setHorizontalHeaderItem(c, added);
+    }
   }
   for (int r = 0; r < rowCount(); ++r) {
-    if (verticalHeaderItem(r) == nullptr) setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
-    label(verticalHeaderItem(r), QStringLiteral("Строка ") + QString::number(r + 1));
+    if (QTableWidgetItem* added = label(verticalHeaderItem(r), r + 1, QStringLiteral("Строка "))) {
+      setVerticalHeaderItem(r, added);
+    }
   }
 }
 
@@ -137,6 +147,17 @@ void TStringGrid::setDefaultColWidth(int width) {
 
 void TStringGrid::setDefaultRowHeight(int height) {
   verticalHeader()->setDefaultSectionSize(height + kGridLine);
+}
+
+// Every way into a cell editor passes here. The view's own delegate paints
+// the cells just as the editor's delegate does; replacing it costs a grid a
+// tenth of its start-up, so that waits for the first use of a cell.
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (editorDelegate_ == nullptr) {
+    editorDelegate_ = new CellEditorDelegate(this);
+    setItemDelegate(editorDelegate_);
+  }
+  return QTableWidget::edit(index, trigger, event);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

@@ -256,6 +256,40 @@ class FormTest : public FormFixture {
     QVERIFY(!EditorOpen(F().A3));
   }
 
+  // The cell editor comes with a grid's first edit: the first typing into
+  // each input grid, on its page shown for the first time, gets the full
+  // editor.
+  void firstEditOfEachGrid_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("next");  // where Tab goes from the editor
+    QTest::newRow("A1") << 0 << "A1" << "A2";
+    QTest::newRow("A2") << 0 << "A2" << "A3";
+    QTest::newRow("O") << 1 << "O" << "BitBtn4";
+    QTest::newRow("M1") << 2 << "M1" << "M2";
+  }
+
+  void firstEditOfEachGrid() {
+    QFETCH(int, page);
+    QFETCH(QString, grid);
+    QFETCH(QString, next);
+    TStringGrid* target = Grid(grid);
+    QVERIFY(target != nullptr);
+    if (page != 0) QVERIFY(ShowPage(page));
+    QVERIFY(ClickCell(target, 1, 0));
+    QVERIFY(Type(QStringLiteral("7")));
+    QVERIFY(EditorOpen(target));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(!editor->hasFrame());
+    QCOMPARE(editor->accessibleName(), target->accessibleName() + QStringLiteral(", строка 1, столбец 2"));
+    QCOMPARE(target->cell(1, 0), QStringLiteral("7"));  // stored without Enter
+    QVERIFY(Type(QStringLiteral(".5")));
+    QCOMPARE(target->cell(1, 0), QStringLiteral("7.5"));
+    QVERIFY(Key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), Named(next));
+    QCOMPARE(Rows(target), QStringLiteral("0 7.5 / 0 0"));
+  }
+
   void enterRouting_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");  // "O editor": the cell editor open
