@@ -2,7 +2,9 @@
 // keys move through it, the spinners, typing into grids, Enter, Ctrl+Tab and
 // closing.
 #include <QClipboard>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
@@ -420,6 +422,29 @@ class FormTest : public FormFixture {
     QVERIFY(!F().isVisible());
     QCOMPARE(visibility.size(), 1);
     QCOMPARE(visibility.front().front().toBool(), false);
+  }
+
+  // The menu bar's overflow arrow, hidden while the menu fits, is read only
+  // when it is first needed; it is then the chosen style's own, in every
+  // size and mode.
+  void menuOverflowArrow() {
+    auto* arrow = F().MainMenu1->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(arrow != nullptr);
+    QVERIFY(!arrow->isVisible());
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    const QIcon chosen =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, F().MainMenu1);
+    QVERIFY(!chosen.isNull());
+    QVERIFY(!arrow->icon().isNull());
+    QCOMPARE(arrow->icon().availableSizes(), chosen.availableSizes());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+      for (const int side : {8, 12, 16, 32}) {
+        QCOMPARE(arrow->icon().actualSize(QSize(side, side), mode), chosen.actualSize(QSize(side, side), mode));
+        QCOMPARE(arrow->icon().pixmap(QSize(side, side), mode).toImage(),
+                 chosen.pixmap(QSize(side, side), mode).toImage());
+      }
+    }
   }
 
   // Every spinner of the form steps its page's box; a spinner without a box
