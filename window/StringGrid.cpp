@@ -141,12 +141,14 @@ int TStringGrid::defaultRowHeight() const {
   return verticalHeader()->defaultSectionSize() - kGridLine;
 }
 
+// The form sets the sizes the grid was built with; the header would resize
+// its sections all the same.
 void TStringGrid::setDefaultColWidth(int width) {
-  horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  if (width != defaultColWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
 }
 
 void TStringGrid::setDefaultRowHeight(int height) {
-  verticalHeader()->setDefaultSectionSize(height + kGridLine);
+  if (height != defaultRowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
 }
 
 // Every way into a cell editor passes here. The view's own delegate paints
