@@ -15,6 +15,7 @@
 #include "engine/NumberText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
+#include "window/Style.h"
 
 namespace tablor {
 
@@ -49,6 +50,7 @@ void ShowEscapedError(std::exception_ptr error) noexcept {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new DeferredIconStyle);
   SetDecimalSeparator(SystemDecimalSeparator());
   SetBoxTitle(TitleFromExecutable(applicationFilePath()));
   useFormFontFamily();

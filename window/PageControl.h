@@ -7,7 +7,9 @@
 namespace tablor {
 
 // Tab page, wraps QWidget. Children are placed inside a border of
-// `borderWidth` pixels: their positions count from its inner edge.
+// `borderWidth` pixels: their positions count from its inner edge. The form
+// gives each page its own font as well: uic builds a page without a parent
+// and adds it last, and its controls would be laid out twice otherwise.
 class TTabSheet : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)

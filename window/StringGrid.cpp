@@ -21,18 +21,21 @@ constexpr int kGridLine = 1;
 
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
+// Empty until its headers are hidden: a shown header measures its sections
+// in a bold font that the window never draws.
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
   setDefaultColWidth(36);
   setDefaultRowHeight(36);
+  setColumnCount(2);
+  setRowCount(2);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
-  setItemDelegate(new CellEditorDelegate(this));
   setEditing(false);
   keepCurrentCell();
   connect(model(), &QAbstractItemModel::rowsInserted, this, &TStringGrid::labelSections);
@@ -43,16 +46,27 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
 // The headers stay hidden; Qt still offers their sections to screen readers,
 // which name a cell's column and row by them.
 void TStringGrid::labelSections() {
-  const auto label = [](QTableWidgetItem* item, const QString& name) {
+  // A new item is labelled before the grid holds it, so that the model
+  // announces it once rather than once for the item and once for its label.
+  const auto label = [](QTableWidgetItem* item, int number, const QString& kind) {
+    const QString name = kind + QString::number(number);
+    if (item == nullptr) {
+      item = new QTableWidgetItem(QString::number(number));
+      item->setData(Qt::AccessibleTextRole, name);
+      return item;
+    }
     if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
+    return static_cast<QTableWidgetItem*>(nullptr);
   };
   for (int c = 0; c < columnCount(); ++c) {
-    if (horizontalHeaderItem(c) == nullptr) setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
-    label(horizontalHeaderItem(c), QStringLiteral("Столбец ") + QString::number(c + 1));
+    if (QTableWidgetItem* added = label(horizontalHeaderItem(c), c + 1, QStringLiteral("Столбец "))) {
+      setHorizontalHeaderItem(c, added);
+    }
   }
   for (int r = 0; r < rowCount(); ++r) {
-    if (verticalHeaderItem(r) == nullptr) setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
-    label(verticalHeaderItem(r), QStringLiteral("Строка ") + QString::number(r + 1));
+    if (QTableWidgetItem* added = label(verticalHeaderItem(r), r + 1, QStringLiteral("Строка "))) {
+      setVerticalHeaderItem(r, added);
+    }
   }
 }
 
@@ -127,12 +141,25 @@ int TStringGrid::defaultRowHeight() const {
   return verticalHeader()->defaultSectionSize() - kGridLine;
 }
 
+// The form sets the sizes the grid was built with; the header would resize
+// its sections all the same.
 void TStringGrid::setDefaultColWidth(int width) {
-  horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  if (width != defaultColWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
 }
 
 void TStringGrid::setDefaultRowHeight(int height) {
-  verticalHeader()->setDefaultSectionSize(height + kGridLine);
+  if (height != defaultRowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
+}
+
+// Every way into a cell editor passes here. The view's own delegate paints
+// the cells just as the editor's delegate does; replacing it costs a grid a
+// tenth of its start-up, so that waits for the first use of a cell.
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (editorDelegate_ == nullptr) {
+    editorDelegate_ = new CellEditorDelegate(this);
+    setItemDelegate(editorDelegate_);
+  }
+  return QTableWidget::edit(index, trigger, event);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

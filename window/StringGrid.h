@@ -6,6 +6,8 @@
 
 namespace tablor {
 
+class CellEditorDelegate;
+
 // Cell grid, wraps QTableWidget. Cells are addressed column first, both
 // counted from 0: cell(c, r) is the text in column c, row r; a cell never
 // written is empty. No header row or column.
@@ -50,7 +52,10 @@ class TStringGrid : public QTableWidget {
   // Moves the focus to the next or previous control of the window.
   void focusNeighbour(bool next) { focusNextPrevChild(next); }
 
+  using QTableWidget::edit;
+
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -63,6 +68,7 @@ class TStringGrid : public QTableWidget {
   void labelSections();
 
   bool editing_ = false;
+  CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
 };
 
 // Cell editor of an input grid: a QLineEdit whose every change reaches the

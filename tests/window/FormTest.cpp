@@ -2,7 +2,9 @@
 // keys move through it, the spinners, typing into grids, Enter, Ctrl+Tab and
 // closing.
 #include <QClipboard>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
@@ -256,6 +258,40 @@ class FormTest : public FormFixture {
     QVERIFY(!EditorOpen(F().A3));
   }
 
+  // The cell editor comes with a grid's first edit: the first typing into
+  // each input grid, on its page shown for the first time, gets the full
+  // editor.
+  void firstEditOfEachGrid_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("next");  // where Tab goes from the editor
+    QTest::newRow("A1") << 0 << "A1" << "A2";
+    QTest::newRow("A2") << 0 << "A2" << "A3";
+    QTest::newRow("O") << 1 << "O" << "BitBtn4";
+    QTest::newRow("M1") << 2 << "M1" << "M2";
+  }
+
+  void firstEditOfEachGrid() {
+    QFETCH(int, page);
+    QFETCH(QString, grid);
+    QFETCH(QString, next);
+    TStringGrid* target = Grid(grid);
+    QVERIFY(target != nullptr);
+    if (page != 0) QVERIFY(ShowPage(page));
+    QVERIFY(ClickCell(target, 1, 0));
+    QVERIFY(Type(QStringLiteral("7")));
+    QVERIFY(EditorOpen(target));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(!editor->hasFrame());
+    QCOMPARE(editor->accessibleName(), target->accessibleName() + QStringLiteral(", строка 1, столбец 2"));
+    QCOMPARE(target->cell(1, 0), QStringLiteral("7"));  // stored without Enter
+    QVERIFY(Type(QStringLiteral(".5")));
+    QCOMPARE(target->cell(1, 0), QStringLiteral("7.5"));
+    QVERIFY(Key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), Named(next));
+    QCOMPARE(Rows(target), QStringLiteral("0 7.5 / 0 0"));
+  }
+
   void enterRouting_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");  // "O editor": the cell editor open
@@ -386,6 +422,29 @@ class FormTest : public FormFixture {
     QVERIFY(!F().isVisible());
     QCOMPARE(visibility.size(), 1);
     QCOMPARE(visibility.front().front().toBool(), false);
+  }
+
+  // The menu bar's overflow arrow, hidden while the menu fits, is read only
+  // when it is first needed; it is then the chosen style's own, in every
+  // size and mode.
+  void menuOverflowArrow() {
+    auto* arrow = F().MainMenu1->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(arrow != nullptr);
+    QVERIFY(!arrow->isVisible());
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    const QIcon chosen =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, F().MainMenu1);
+    QVERIFY(!chosen.isNull());
+    QVERIFY(!arrow->icon().isNull());
+    QCOMPARE(arrow->icon().availableSizes(), chosen.availableSizes());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+      for (const int side : {8, 12, 16, 32}) {
+        QCOMPARE(arrow->icon().actualSize(QSize(side, side), mode), chosen.actualSize(QSize(side, side), mode));
+        QCOMPARE(arrow->icon().pixmap(QSize(side, side), mode).toImage(),
+                 chosen.pixmap(QSize(side, side), mode).toImage());
+      }
+    }
   }
 
   // Every spinner of the form steps its page's box; a spinner without a box

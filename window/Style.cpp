@@ -1,0 +1,68 @@
+// The application's style and its deferred standard icons.
+#include "window/Style.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+namespace tablor {
+namespace {
+
+// Stands for a standard icon of `style` and reads it at the first question
+// about its look: size, pixmap, painting or whether there is one at all.
+class DeferredIconEngine : public QIconEngine {
+ public:
+  DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+      // Neither is changed here; QPointer takes no const.
+      : style_(const_cast<QStyle*>(style)), which_(which), widget_(const_cast<QWidget*>(widget)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return icon().name(); }
+  bool isNull() override { return icon().isNull(); }
+  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!read_) {
+      read_ = true;
+      if (style_ != nullptr) icon_ = style_->standardIcon(which_, nullptr, widget_.data());
+    }
+    return icon_;
+  }
+
+  QPointer<QStyle> style_;
+  QStyle::StandardPixmap which_;
+  QPointer<QWidget> widget_;
+  bool read_ = false;
+  QIcon icon_;
+};
+
+}  // namespace
+
+QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                      const QWidget* widget) const {
+  switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+      // Only the option's direction would matter, and a menu bar gives none.
+      if (option == nullptr) return QIcon(new DeferredIconEngine(baseStyle(), icon, widget));
+      break;
+    default:
+      break;
+  }
+  return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+}  // namespace tablor

@@ -1,0 +1,22 @@
+// The application's style: the one Qt chooses, with standard icons of
+// controls that are hidden at start read only when they are first drawn.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace tablor {
+
+// Proxy over the style Qt would choose itself (a -style argument included).
+// A menu bar builds its overflow button, hidden while the menu fits, with
+// the style's extension arrow, and reading that arrow's images loads every
+// image format plugin: about a fortieth of start-up. The arrow handed out
+// here asks the chosen style for the real one when it is first needed.
+class DeferredIconStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace tablor
