@@ -46,27 +46,24 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
 // The headers stay hidden; Qt still offers their sections to screen readers,
 // which name a cell's column and row by them.
 void TStringGrid::labelSections() {
-  // A new item is labelled before the grid holds it, so that the model
-  // announces it once rather than once for the item and once for its label.
-  const auto label = [](QTableWidgetItem* item, int number, const QString& kind) {
+  // A section's item, labelled before the grid holds it, so that the model
+  // announces it once rather than once for the item and once for its label;
+  // an item the grid already holds is relabelled only if its label differs.
+  const auto labelled = [](QTableWidgetItem* item, int number, const QString& kind) {
     const QString name = kind + QString::number(number);
-    if (item == nullptr) {
-      item = new QTableWidgetItem(QString::number(number));
-      item->setData(Qt::AccessibleTextRole, name);
-      return item;
-    }
+    if (item == nullptr) item = new QTableWidgetItem(QString::number(number));
     if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
-    return static_cast<QTableWidgetItem*>(nullptr);
+    return item;
   };
   for (int c = 0; c < columnCount(); ++c) {
-    if (QTableWidgetItem* added = label(horizontalHeaderItem(c), c + 1, QStringLiteral("Столбец "))) {
-      setHorizontalHeaderItem(c, added);
-    }
+    QTableWidgetItem* held = horizontalHeaderItem(c);
+    QTableWidgetItem* item = labelled(held, c + 1, QStringLiteral("Столбец "));
+    if (item != held) setHorizontalHeaderItem(c, item);
   }
   for (int r = 0; r < rowCount(); ++r) {
-    if (QTableWidgetItem* added = label(verticalHeaderItem(r), r + 1, QStringLiteral("Строка "))) {
-      setVerticalHeaderItem(r, added);
-    }
+    QTableWidgetItem* held = verticalHeaderItem(r);
+    QTableWidgetItem* item = labelled(held, r + 1, QStringLiteral("Строка "));
+    if (item != held) setVerticalHeaderItem(r, item);
   }
 }
 
