@@ -53,8 +53,9 @@ run_target() {
 lanes=$(nproc)
 echo "fuzz: $runs runs per target${seconds:+, at most $seconds s each}, $lanes at a time"
 for entry in "${targets[@]}"; do
+  read -r target max_len <<<"$entry"
   while (($(jobs -rp | wc -l) >= lanes)); do wait -n || true; done
-  run_target $entry &
+  run_target "$target" "$max_len" &
 done
 wait
 
