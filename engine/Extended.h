@@ -261,27 +261,47 @@ inline Extended Div(Extended a, Extended b, unsigned& status) {
 
 namespace detail {
 
-// Div(a, b, status) for a divisor whose significand's reciprocal is known:
-// the same quotient and remainder, so the same bits, without a division.
-inline Extended DivByNormalized(Extended a, Extended b, const NormalizedDivisor& by, unsigned& status) {
-  if (IsNormal(a) && IsNormal(b)) {
-    int field = static_cast<int>(a.ExponentField()) - static_cast<int>(b.ExponentField()) + 16383;
-    std::uint64_t high = a.significand;
-    std::uint64_t low = 0;
-    if (a.significand < by.d) {
-      --field;
-    } else {
-      low = high << 63;
-      high >>= 1;
-    }
-    std::uint64_t r;
-    const std::uint64_t q = DivideByNormalized(high, low, by, r);
-    std::uint64_t rest = 0;
-    if (r != 0) rest = r > by.d - r ? ~0ull : r == by.d - r ? 1ull << 63 : 1;
-    Extended out;
-    if (PackNormal(a.Negative() != b.Negative(), field, q, rest, status, out)) return out;
+// Div(a, b, status)'s short path for normal operands, where the reciprocal
+// of b's significand is known: the same quotient and remainder, so the same
+// bits, without a division; false, with nothing touched, when the quotient
+// leaves the normal range.
+inline bool DivNormal(Extended a, Extended b, const NormalizedDivisor& by, unsigned& status, Extended& out) {
+  int field = static_cast<int>(a.ExponentField()) - static_cast<int>(b.ExponentField()) + 16383;
+  std::uint64_t high = a.significand;
+  std::uint64_t low = 0;
+  if (a.significand < by.d) {
+    --field;
+  } else {
+    low = high << 63;
+    high >>= 1;
   }
+  std::uint64_t r;
+  const std::uint64_t q = DivideByNormalized(high, low, by, r);
+  std::uint64_t rest = 0;
+  if (r != 0) rest = r > by.d - r ? ~0ull : r == by.d - r ? 1ull << 63 : 1;
+  return PackNormal(a.Negative() != b.Negative(), field, q, rest, status, out);
+}
+
+inline Extended DivByNormalized(Extended a, Extended b, const NormalizedDivisor& by, unsigned& status) {
+  Extended out;
+  if (IsNormal(a) && IsNormal(b) && DivNormal(a, b, by, status, out)) return out;
   return Div(a, b, status);
+}
+
+// A normal x from 1 to below 2^64 rounded to an integer, to nearest with ties
+// to even: ToInt64's rounding without its range tests, for callers that know
+// the range.
+inline std::uint64_t NearestInteger(Extended x, unsigned& status) {
+  const unsigned shift = 16383 + 63 - x.ExponentField();
+  if (shift == 0) return x.significand;
+  std::uint64_t q = x.significand >> shift;
+  const std::uint64_t rest = x.significand << (64 - shift);
+  constexpr std::uint64_t kHalf = 1ull << 63;
+  if (rest != 0) {
+    status |= flags::kInexact;
+    if (rest > kHalf || (rest == kHalf && (q & 1) != 0)) ++q;
+  }
+  return q;
 }
 
 }  // namespace detail
@@ -289,14 +309,7 @@ inline Extended DivByNormalized(Extended a, Extended b, const NormalizedDivisor&
 inline std::int64_t ToInt64(Extended x, unsigned& status) {
   const int e = static_cast<int>(x.ExponentField()) - 16383;
   if (detail::IsNormal(x) && e >= 0 && e < 62) {
-    const unsigned shift = static_cast<unsigned>(63 - e);
-    std::uint64_t q = x.significand >> shift;
-    const std::uint64_t rest = x.significand << (64 - shift);
-    constexpr std::uint64_t kHalf = 1ull << 63;
-    if (rest != 0) {
-      status |= flags::kInexact;
-      if (rest > kHalf || (rest == kHalf && (q & 1) != 0)) ++q;
-    }
+    const std::uint64_t q = detail::NearestInteger(x, status);
     return x.Negative() ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
   }
   return detail::ToInt64General(x, status);

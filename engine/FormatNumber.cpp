@@ -25,30 +25,15 @@ constexpr std::uint64_t kTen15 = 1000000000000000u;
 constexpr std::uint64_t kTen17 = 100000000000000000u;
 constexpr std::uint64_t kTen18 = 1000000000000000000u;
 
-// Steps 3 to 5: the magnitude as an 18-digit integer for the decimal
-// exponent E, which step 4 may raise by one. The magnitude is finite and
-// normal, so no step can fail or leave the normal range.
-std::uint64_t EighteenDigits(Extended magnitude, int& E) {
+// Steps 3 to 5 from the scaled magnitude: an 18-digit integer for the
+// decimal exponent E, which step 4 may raise by one. The estimate is at most
+// one too low, so the scaled value is below 10^19 and its integer fits 64
+// bits; from 2^63 on it is an integer already.
+[[gnu::always_inline]] inline std::uint64_t EighteenDigits(Extended scaled, int& E) {
   unsigned status = 0;
-  // Most numbers shown lie between 10^-13 and 10^18: one step by the low
-  // table, as ScaleByPowerOfTen would take it, without the call (and without
-  // Mul's tests, since the magnitude and every entry are normal).
-  const int scale = 18 - E;
-  Extended scaled;
-  if (scale < 0 || scale >= static_cast<int>(detail::kLowPowers.size()) ||
-      !detail::MulNormal(magnitude, detail::kLowPowers[scale], status, scaled)) {
-    scaled = ScaleByPowerOfTen(magnitude, scale, status);
-  }
-  // The estimate is at most one too low, so the scaled value is below 10^19
-  // and its integer fits 64 bits; from 2^63 on it is an integer already.
-  std::uint64_t integer;
-  if (scaled.ExponentField() < 16383 + 63) {  // below 2^63
-    // Steps 3 and 5 at once: an integer below 10^18 stays as it is.
-    integer = static_cast<std::uint64_t>(ToInt64(scaled, status));
-    if (integer < kTen18) return integer;
-  } else {
-    integer = scaled.significand;
-  }
+  // Steps 3 and 5 at once: an integer below 10^18 stays as it is.
+  const std::uint64_t integer = detail::NearestInteger(scaled, status);
+  if (integer < kTen18) return integer;
   // Step 4, then step 5, in integers: the quotient has at most 61 bits, so
   // rounding integer / 10 to extended keeps at least three bits of the
   // fraction r / 10. No r then rounds to a false half (0.4 stays below it,
@@ -67,14 +52,18 @@ std::uint64_t EighteenDigits(Extended magnitude, int& E) {
 
 // The eight decimal digits of v (below 10^8) as digit values, the first in
 // the lowest byte: each 32-bit half takes four digits, then each 16-bit
-// quarter two, then each byte one, by multiplications that divide every
-// lane at once (exact for the lanes' ranges).
+// quarter two, then each byte one, by multiplications that divide every lane
+// at once (exact for the lanes' ranges). Each step leaves a lane's quotient
+// q by d in its low half and the remainder in its high half, computed as
+// (x << k) − q × (d × 2^k − 1), which is (x − q × d) << k | q and never
+// borrows across lanes.
 constexpr std::uint64_t EightDigitValues(std::uint32_t v) {
-  std::uint64_t x = (v / 10000) | static_cast<std::uint64_t>(v % 10000) << 32;
+  const std::uint64_t q = v / 10000;
+  std::uint64_t x = (static_cast<std::uint64_t>(v) << 32) - q * ((10000ull << 32) - 1);
   std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
-  x = high | (x - high * 100) << 16;
+  x = (x << 16) - high * ((100u << 16) - 1);
   high = ((x * 103) >> 10) & 0x000F000F000F000Fu;  // lane / 10
-  return high | (x - high * 10) << 8;
+  return (x << 8) - high * ((10u << 8) - 1);
 }
 static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
@@ -130,44 +119,9 @@ char* WriteSeparator(char* p) {
   return p + separator.size;
 }
 
-}  // namespace
-
-NumberText FormatNumber(Extended value) {
-  NumberText out;
-  char* p = out.Begin();
-  const std::uint64_t significand = value.significand;
-  const unsigned exponentField = value.ExponentField();
-  const bool negative = value.Negative();
-  const bool integerBit = (significand >> 63) != 0;
-
-  // Step 1. An encoding without its integer bit (unnormal, pseudo-infinity,
-  // pseudo-NaN) is an invalid operand to the x87 unit and prints as a NaN too.
-  if (exponentField == 0) {
-    *p++ = '0';
-    out.End(p);
-    return out;
-  }
-  if (exponentField == 0x7FFF || !integerBit) {
-    const bool infinity = exponentField == 0x7FFF && integerBit && (significand << 1) == 0;
-    const std::string_view text = !infinity ? "NAN" : negative ? "-INF" : "INF";
-    std::memcpy(p, text.data(), text.size());
-    out.End(p + text.size());
-    return out;
-  }
-
-  // Step 2 (19728 / 65536 < log10 2).
-  const int e = static_cast<int>(exponentField) - 16383;
-  int E = ((e * 19728) >> 16) + 1;
-  const Extended magnitude{significand, static_cast<std::uint16_t>(exponentField)};
-  // Steps 3 to 5. Below about 1e-204 the estimate can be one too high and the
-  // 18-digit string would start with 0; the steps are then redone with E − 1
-  // so that every number shows its full 15 significant digits.
-  std::uint64_t digits = EighteenDigits(magnitude, E);
-  if (digits < kTen17) {
-    --E;
-    digits = EighteenDigits(magnitude, E);
-  }
-
+// Steps 6 to 8: the text for the sign, the 18 digits and the decimal
+// exponent E.
+[[gnu::always_inline]] inline NumberText Text(bool negative, std::uint64_t digits, int E) {
   // Step 6.
   std::uint64_t head = digits / 1000;
   if (digits - head * 1000 >= 500) {
@@ -185,6 +139,8 @@ NumberText FormatNumber(Extended value) {
   // stores, 15 digits, separator and a 16-byte store of the fraction, stay
   // inside the buffer.
   static_assert(NumberText::kCapacity >= 1 + 15 + 4 + 16);
+  NumberText out;
+  char* p = out.Begin();
   *p = '-';
   p += negative ? 1 : 0;
   if (E > 15 || E < -3) {
@@ -217,6 +173,63 @@ NumberText FormatNumber(Extended value) {
   }
   out.End(p);
   return out;
+}
+
+// Steps 3 to 8 through ScaleByPowerOfTen, for magnitudes beyond the inline
+// table steps and for an estimate one too high, which happens below about
+// 1e-204: the 18-digit string would start with 0, so the steps are redone
+// with E − 1 and every number shows its full 15 significant digits. Out of
+// line, so that the usual path makes no call but this tail call and keeps
+// nothing across one.
+[[gnu::noinline]] NumberText GeneralText(bool negative, Extended magnitude, int E) {
+  unsigned status = 0;
+  std::uint64_t digits = EighteenDigits(ScaleByPowerOfTen(magnitude, 18 - E, status), E);
+  if (digits < kTen17) {
+    --E;
+    digits = EighteenDigits(ScaleByPowerOfTen(magnitude, 18 - E, status), E);
+  }
+  return Text(negative, digits, E);
+}
+
+// The text of step 1.
+NumberText FixedText(std::string_view text) {
+  NumberText out;
+  std::memcpy(out.Begin(), text.data(), text.size());
+  out.End(out.Begin() + text.size());
+  return out;
+}
+
+}  // namespace
+
+NumberText FormatNumber(Extended value) {
+  const std::uint64_t significand = value.significand;
+  const unsigned exponentField = value.ExponentField();
+  const bool negative = value.Negative();
+  const bool integerBit = (significand >> 63) != 0;
+
+  // Step 1. An encoding without its integer bit (unnormal, pseudo-infinity,
+  // pseudo-NaN) is an invalid operand to the x87 unit and prints as a NaN too.
+  if (exponentField == 0) return FixedText("0");
+  if (exponentField == 0x7FFF || !integerBit) {
+    const bool infinity = exponentField == 0x7FFF && integerBit && (significand << 1) == 0;
+    return FixedText(!infinity ? "NAN" : negative ? "-INF" : "INF");
+  }
+
+  // Step 2 (19728 / 65536 < log10 2).
+  const int e = static_cast<int>(exponentField) - 16383;
+  int E = ((e * 19728) >> 16) + 1;
+  const Extended magnitude{significand, static_cast<std::uint16_t>(exponentField)};
+  // Steps 3 to 5. Most numbers shown lie between 10^-493 and 10^529: their
+  // one or two table steps inline (ScaleNormal), without the general
+  // operations' tests, since the magnitude and every entry are normal.
+  unsigned status = 0;
+  Extended scaled;
+  if (detail::ScaleNormal(magnitude, 18 - E, status, scaled)) {
+    int raised = E;
+    const std::uint64_t digits = EighteenDigits(scaled, raised);
+    if (digits >= kTen17) return Text(negative, digits, raised);
+  }
+  return GeneralText(negative, magnitude, E);
 }
 
 }  // namespace tablor

@@ -71,24 +71,23 @@ constexpr std::array<Extended, 9> kHighPowers = {{
     {0xAE3511626ED559F0, 0x7BCA},  // 10^4608
 }};
 
-}  // namespace detail
-
 namespace {
 
-// The reciprocals of the entries' significands: dividing by an entry then
-// costs two multiplications instead of a division, with the same quotient.
 template <std::size_t N>
-constexpr std::array<detail::NormalizedDivisor, N> Reciprocals(const std::array<Extended, N>& table) {
-  std::array<detail::NormalizedDivisor, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = detail::Normalize(table[i].significand);
+constexpr std::array<NormalizedDivisor, N> Reciprocals(const std::array<Extended, N>& table) {
+  std::array<NormalizedDivisor, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = Normalize(table[i].significand);
   return out;
 }
 
-constexpr auto kLowReciprocals = Reciprocals(detail::kLowPowers);
-constexpr auto kMiddleReciprocals = Reciprocals(detail::kMiddlePowers);
-constexpr auto kHighReciprocals = Reciprocals(detail::kHighPowers);
+constexpr auto kHighReciprocals = Reciprocals(kHighPowers);
 
 }  // namespace
+
+constexpr std::array<NormalizedDivisor, 32> kLowReciprocals = Reciprocals(kLowPowers);
+constexpr std::array<NormalizedDivisor, 15> kMiddleReciprocals = Reciprocals(kMiddlePowers);
+
+}  // namespace detail
 
 Extended ScaleByPowerOfTen(Extended v, int s, unsigned& status) {
   if (s == 0) return v;
@@ -106,11 +105,11 @@ Extended ScaleByPowerOfTen(Extended v, int s, unsigned& status) {
     if (middle != 0) v = Mul(v, detail::kMiddlePowers[middle - 1], status);
     if (high != 0) v = Mul(v, detail::kHighPowers[high - 1], status);
   } else {
-    v = detail::DivByNormalized(v, detail::kLowPowers[a % 32], kLowReciprocals[a % 32], status);
+    v = detail::DivByNormalized(v, detail::kLowPowers[a % 32], detail::kLowReciprocals[a % 32], status);
     if (middle != 0) {
-      v = detail::DivByNormalized(v, detail::kMiddlePowers[middle - 1], kMiddleReciprocals[middle - 1], status);
+      v = detail::DivByNormalized(v, detail::kMiddlePowers[middle - 1], detail::kMiddleReciprocals[middle - 1], status);
     }
-    if (high != 0) v = detail::DivByNormalized(v, detail::kHighPowers[high - 1], kHighReciprocals[high - 1], status);
+    if (high != 0) v = detail::DivByNormalized(v, detail::kHighPowers[high - 1], detail::kHighReciprocals[high - 1], status);
   }
   return v;
 }
