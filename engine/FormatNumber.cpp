@@ -21,7 +21,6 @@ namespace {
 
 using detail::UInt128;
 
-constexpr std::uint64_t kTen15 = 1000000000000000u;
 constexpr std::uint64_t kTen17 = 100000000000000000u;
 constexpr std::uint64_t kTen18 = 1000000000000000000u;
 
@@ -67,18 +66,19 @@ constexpr std::uint64_t EightDigitValues(std::uint32_t v) {
 }
 static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
-// The 15 digits of head (10^14 to 10^15 − 1) as characters, the first in the
-// lowest byte and zero bytes after the last, and how many are left once
-// trailing zeros are dropped.
+// The 15 digits of a head from 10^14 to 10^15 − 1, given as its first seven
+// and its last eight, as characters, the first in the lowest byte and zero
+// bytes after the last, and how many are left once trailing zeros are
+// dropped.
 struct FifteenDigits {
   UInt128 chars;
   int significant;
 };
 
-FifteenDigits SplitDigits(std::uint64_t head) {
+FifteenDigits SplitDigits(std::uint64_t firstSeven, std::uint64_t lastEight) {
   // A leading zero digit in the high word's lowest byte, shifted out below.
-  const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(head / 100000000u));
-  const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(head % 100000000u));
+  const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(firstSeven));
+  const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(lastEight));
   // The last nonzero digit is the highest nonzero byte.
   const int significant = low != 0 ? 15 - __builtin_clzll(low) / 8 : 7 - __builtin_clzll(high) / 8;
   constexpr std::uint64_t kZeros = 0x3030303030303030u;
@@ -122,17 +122,18 @@ char* WriteSeparator(char* p) {
 // Steps 6 to 8: the text for the sign, the 18 digits and the decimal
 // exponent E.
 [[gnu::always_inline]] inline NumberText Text(bool negative, std::uint64_t digits, int E) {
-  // Step 6.
-  std::uint64_t head = digits / 1000;
-  if (digits - head * 1000 >= 500) {
-    ++head;
-    if (head == kTen15) {
-      head = kTen15 / 10;
-      ++E;
-    }
+  // Step 6. A head of 10^15 is 0,1 × 10^(E+1). The first seven digits come
+  // from the rounded value directly, so that their division need not wait
+  // for head's.
+  std::uint64_t rounded = digits + 500;
+  if (rounded >= kTen18) {
+    rounded = kTen17;
+    ++E;
   }
+  const std::uint64_t head = rounded / 1000;
+  const std::uint64_t firstSeven = rounded / 100000000000u;
   // Step 7: n digits are left.
-  const auto [d, n] = SplitDigits(head);
+  const auto [d, n] = SplitDigits(firstSeven, head - firstSeven * 100000000u);
 
   // Step 8. Each piece is stored in a fixed size, a later one over the tail
   // of an earlier one, and the pointer moved by its length; the longest
