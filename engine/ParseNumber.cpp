@@ -60,8 +60,9 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   return true;
 }
 
-// Steps 1 to 8; false for a text that is not a number in the syntax.
-bool ScanSyntax(std::string_view text, NumberSyntax& out) {
+// Steps 1 to 8; false for a text that is not a number in the syntax. Inline
+// in both callers, so that the syntax stays in registers.
+[[gnu::always_inline]] inline bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
   const std::string_view separator = detail::SeparatorUtf8();
@@ -120,9 +121,8 @@ bool ScanSyntax(std::string_view text, NumberSyntax& out) {
 }
 
 // Step 3 for the digits beyond the exact part, then step 9; the flags of
-// every step are ORed into `status` for step 10. Kept out of line, so that
-// the common texts do not pay for its registers.
-[[gnu::noinline]] Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
+// every step are ORed into `status` for step 10.
+Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
   static constexpr Extended kTen{0xA000000000000000u, 0x4002};
   Extended v = FromUInt64(syntax.exact.value);
   if (!syntax.exact.complete) {
@@ -141,6 +141,18 @@ bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   return syntax.negative ? Negate(value) : value;
 }
 
+// The texts the short path below does not take, scanned again: out of line
+// and called last, so that the common texts keep nothing across a call.
+[[gnu::noinline]] Extended ParseGeneral(std::string_view text) {
+  NumberSyntax syntax;
+  ScanSyntax(text, syntax);  // accepted the first time
+  unsigned status = 0;
+  const Extended value = AccumulateAndScale(syntax, status);
+  // Steps 10 and 11.
+  if ((status & (flags::kOverflow | flags::kInvalid)) != 0) RaiseInvalidFloat(text);
+  return value;
+}
+
 }  // namespace
 
 Extended ParseNumber(std::string_view text) {
@@ -155,19 +167,17 @@ Extended ParseNumber(std::string_view text) {
   const std::uint64_t v = syntax.exact.value;
   if (syntax.exact.complete && syntax.scale >= -27 && syntax.scale <= 27) {
     const int s = static_cast<int>(syntax.scale);
-    Extended value;
+    Extended value = FromUInt64(v);
     if (s >= 0 || v == 0) {
-      unsigned status = 0;  // an integer below 2^64 times 10^27 stays in range
-      value = s <= 0 ? FromUInt64(v) : Mul(FromUInt64(v), detail::kLowPowers[s], status);
+      // A nonzero integer below 2^64 times at most 10^27 stays normal, so
+      // Mul's short path always applies.
+      unsigned status = 0;
+      if (s > 0 && v != 0) detail::MulNormal(value, detail::kLowPowers[s], status, value);
       return syntax.negative ? Negate(value) : value;
     }
     return detail::ExactQuotient(v, -s, syntax.negative);
   }
-  unsigned status = 0;
-  const Extended value = AccumulateAndScale(syntax, status);
-  // Steps 10 and 11.
-  if ((status & (flags::kOverflow | flags::kInvalid)) != 0) RaiseInvalidFloat(text);
-  return value;
+  return ParseGeneral(text);
 }
 
 }  // namespace tablor
