@@ -180,8 +180,7 @@ char* WriteSeparator(char* p) {
 // table steps and for an estimate one too high, which happens below about
 // 1e-204: the 18-digit string would start with 0, so the steps are redone
 // with E − 1 and every number shows its full 15 significant digits. Out of
-// line, so that the usual path makes no call but this tail call and keeps
-// nothing across one.
+// line, so that the usual path carries none of its calls.
 [[gnu::noinline]] NumberText GeneralText(bool negative, Extended magnitude, int E) {
   unsigned status = 0;
   std::uint64_t digits = EighteenDigits(ScaleByPowerOfTen(magnitude, 18 - E, status), E);
