@@ -28,12 +28,19 @@ class GlyphEngine : public QIconEngine {
     painter->restore();
   }
 
+  // The last pixmap is kept: X11 asks for the window icon's twice, once as
+  // the window is made and again as the widget gives the window its icon.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
+    if (last_.isNull() || last_.size() != size || lastMode_ != mode) {
+      QPixmap pixmap(size);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+      painter.end();
+      last_ = pixmap;
+      lastMode_ = mode;
+    }
+    return last_;
   }
 
   // The design size only: a window system that asks for the sizes an icon
@@ -49,6 +56,8 @@ class GlyphEngine : public QIconEngine {
  private:
   PaintFunction paint_;
   qreal design_;
+  QPixmap last_;
+  QIcon::Mode lastMode_ = QIcon::Normal;
 };
 
 QColor Shade(const QColor& color, bool enabled) {

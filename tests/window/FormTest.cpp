@@ -8,6 +8,7 @@
 
 #include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
+#include "window/Glyphs.h"
 
 namespace tablor::test {
 
@@ -445,6 +446,27 @@ class FormTest : public FormFixture {
                  chosen.pixmap(QSize(side, side), mode).toImage());
       }
     }
+  }
+
+  // A glyph keeps the pixmap it painted last, so the window icon is painted
+  // once; asked again, or in another size or mode, it gives just what a
+  // glyph that never painted gives.
+  void glyphPixmapsAsPainted() {
+    const std::pair<QIcon, QIcon (*)()> glyphs[] = {{QApplication::windowIcon(), &ApplicationIcon},
+                                                    {F().BitBtn1->icon(), &PlusGlyphIcon},
+                                                    {F().BitBtn4->icon(), &CheckGlyph}};
+    for (const auto& [held, make] : glyphs) {
+      for (const int side : {32, 16, 32}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Normal}) {
+          const QImage painted = held.pixmap(QSize(side, side), mode).toImage();
+          QCOMPARE(painted.size(), QSize(side, side));
+          QCOMPARE(painted, make().pixmap(QSize(side, side), mode).toImage());
+          QCOMPARE(held.pixmap(QSize(side, side), mode).toImage(), painted);
+        }
+      }
+    }
+    QVERIFY(ApplicationIcon().pixmap(QSize(32, 32)).toImage() !=
+            ApplicationIcon().pixmap(QSize(32, 32), QIcon::Disabled).toImage());
   }
 
   // Every spinner of the form steps its page's box; a spinner without a box
