@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "engine/Errors.h"
@@ -402,6 +403,37 @@ class FormTest : public FormFixture {
     QVERIFY(Key(Qt::Key_Tab, Qt::ControlModifier));
     QCOMPARE(F().PageControl1->currentIndex(), 3);
     QCOMPARE(QApplication::focusWidget(), F().PageControl1->tabBar());
+  }
+
+  // The tabs take their captions and their scroll arrows only when the page
+  // control is polished: a narrowed window still scrolls its tabs, a wide one
+  // shows no arrows, and a caption set later shows at once.
+  void tabsTakeCaptionsAndArrowsAtPolish() {
+    QTabBar* bar = F().PageControl1->tabBar();
+    auto* left = bar->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    QVERIFY(left != nullptr && right != nullptr);
+    QVERIFY(F().PageControl1->usesScrollButtons());
+    QVERIFY(!left->isVisible() && !right->isVisible());
+    const int width = F().width();
+    F().resize(260, F().height());
+    QTRY_VERIFY(right->isVisible() && left->isVisible());
+    QVERIFY(Click(right));
+    QTRY_VERIFY(bar->tabRect(0).left() < 0);
+    F().resize(width, F().height());
+    QTRY_VERIFY(!right->isVisible() && !left->isVisible());
+
+    F().TabSheet2->setCaption(QStringLiteral("Определитель"));
+    QCOMPARE(F().PageControl1->tabText(1), QStringLiteral("Определитель"));
+    QCOMPARE(F().TabSheet2->caption(), QStringLiteral("Определитель"));
+
+    TPageControl unshown;
+    auto* page = new TTabSheet;
+    page->setCaption(QStringLiteral("Страница"));
+    unshown.addTab(page, QString());
+    unshown.ensurePolished();
+    QCOMPARE(unshown.tabText(0), QStringLiteral("Страница"));
+    QVERIFY(unshown.usesScrollButtons());
   }
 
   void helpPageIsEditable() {
