@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+#include <iterator>
 
 namespace tablor {
 namespace {
@@ -87,12 +89,16 @@ void PaintBars(QPainter& painter, const QPainterPath& shape, bool enabled) {
   painter.drawPath(shape);
 }
 
+// The outline of a vertical bar (12.5, 5.5, 6 x 20) and a horizontal one
+// (5.5, 12.5, 20 x 6) together, traced as one polygon.
 void PaintPlus(QPainter& painter, bool enabled) {
-  QPainterPath vertical;
-  vertical.addRect(12.5, 5.5, 6, 20);
-  QPainterPath horizontal;
-  horizontal.addRect(5.5, 12.5, 20, 6);
-  PaintBars(painter, vertical.united(horizontal), enabled);
+  static const QPointF outline[] = {{12.5, 5.5},  {18.5, 5.5},  {18.5, 12.5}, {25.5, 12.5},
+                                    {25.5, 18.5}, {18.5, 18.5}, {18.5, 25.5}, {12.5, 25.5},
+                                    {12.5, 18.5}, {5.5, 18.5},  {5.5, 12.5},  {12.5, 12.5}};
+  QPainterPath cross;
+  cross.addPolygon(QPolygonF(std::begin(outline), std::end(outline)));
+  cross.closeSubpath();
+  PaintBars(painter, cross, enabled);
 }
 
 void PaintMinus(QPainter& painter, bool enabled) {
