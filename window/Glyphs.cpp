@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+#include <iterator>
 
 namespace tablor {
 namespace {
@@ -28,12 +30,19 @@ class GlyphEngine : public QIconEngine {
     painter->restore();
   }
 
+  // The last pixmap is kept: X11 asks for the window icon's twice, once as
+  // the window is made and again as the widget gives the window its icon.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
+    if (last_.isNull() || last_.size() != size || lastMode_ != mode) {
+      QPixmap pixmap(size);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+      painter.end();
+      last_ = pixmap;
+      lastMode_ = mode;
+    }
+    return last_;
   }
 
   // The design size only: a window system that asks for the sizes an icon
@@ -49,6 +58,8 @@ class GlyphEngine : public QIconEngine {
  private:
   PaintFunction paint_;
   qreal design_;
+  QPixmap last_;
+  QIcon::Mode lastMode_ = QIcon::Normal;
 };
 
 QColor Shade(const QColor& color, bool enabled) {
@@ -78,12 +89,16 @@ void PaintBars(QPainter& painter, const QPainterPath& shape, bool enabled) {
   painter.drawPath(shape);
 }
 
+// The outline of a vertical bar (12.5, 5.5, 6 x 20) and a horizontal one
+// (5.5, 12.5, 20 x 6) together, traced as one polygon.
 void PaintPlus(QPainter& painter, bool enabled) {
-  QPainterPath vertical;
-  vertical.addRect(12.5, 5.5, 6, 20);
-  QPainterPath horizontal;
-  horizontal.addRect(5.5, 12.5, 20, 6);
-  PaintBars(painter, vertical.united(horizontal), enabled);
+  static const QPointF outline[] = {{12.5, 5.5},  {18.5, 5.5},  {18.5, 12.5}, {25.5, 12.5},
+                                    {25.5, 18.5}, {18.5, 18.5}, {18.5, 25.5}, {12.5, 25.5},
+                                    {12.5, 18.5}, {5.5, 18.5},  {5.5, 12.5},  {12.5, 12.5}};
+  QPainterPath cross;
+  cross.addPolygon(QPolygonF(std::begin(outline), std::end(outline)));
+  cross.closeSubpath();
+  PaintBars(painter, cross, enabled);
 }
 
 void PaintMinus(QPainter& painter, bool enabled) {

@@ -11,6 +11,14 @@ namespace tablor {
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
 
+void TTabSheet::setCaption(const QString& caption) {
+  caption_ = caption;
+  // The stack holding the page sits in its page control.
+  QWidget* stack = parentWidget();
+  auto* control = qobject_cast<TPageControl*>(stack != nullptr ? stack->parentWidget() : nullptr);
+  if (control != nullptr && control->polished_) control->setTabText(control->indexOf(this), caption_);
+}
+
 bool TTabSheet::event(QEvent* event) {
   // Polish comes once, before the page is first shown, when the form
   // definition has placed every child.
@@ -42,6 +50,23 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   // Qt moves the focus off a hidden page to the control last focused on the
   // new page; the calculator wants the first one in tab order instead.
   connect(this, &QTabWidget::currentChanged, this, &TPageControl::focusFirstControl);
+  scrollArrows_ = usesScrollButtons();
+  setUsesScrollButtons(false);
+}
+
+bool TPageControl::event(QEvent* event) {
+  if (event->type() == QEvent::Polish && !polished_) {
+    polished_ = true;
+    showCaptions();
+    setUsesScrollButtons(scrollArrows_);
+  }
+  return QTabWidget::event(event);
+}
+
+void TPageControl::showCaptions() {
+  for (int i = 0; i < count(); ++i) {
+    if (const auto* page = qobject_cast<const TTabSheet*>(widget(i))) setTabText(i, page->caption());
+  }
 }
 
 void TPageControl::selectNextPage(bool forward) {

@@ -38,33 +38,6 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setTabKeyNavigation(false);
   setEditing(false);
   keepCurrentCell();
-  connect(model(), &QAbstractItemModel::rowsInserted, this, &TStringGrid::labelSections);
-  connect(model(), &QAbstractItemModel::columnsInserted, this, &TStringGrid::labelSections);
-  labelSections();
-}
-
-// The headers stay hidden; Qt still offers their sections to screen readers,
-// which name a cell's column and row by them.
-void TStringGrid::labelSections() {
-  // A section's item, labelled before the grid holds it, so that the model
-  // announces it once rather than once for the item and once for its label;
-  // an item the grid already holds is relabelled only if its label differs.
-  const auto labelled = [](QTableWidgetItem* item, int number, const QString& kind) {
-    const QString name = kind + QString::number(number);
-    if (item == nullptr) item = new QTableWidgetItem(QString::number(number));
-    if (item->data(Qt::AccessibleTextRole).toString() != name) item->setData(Qt::AccessibleTextRole, name);
-    return item;
-  };
-  for (int c = 0; c < columnCount(); ++c) {
-    QTableWidgetItem* held = horizontalHeaderItem(c);
-    QTableWidgetItem* item = labelled(held, c + 1, QStringLiteral("Столбец "));
-    if (item != held) setHorizontalHeaderItem(c, item);
-  }
-  for (int r = 0; r < rowCount(); ++r) {
-    QTableWidgetItem* held = verticalHeaderItem(r);
-    QTableWidgetItem* item = labelled(held, r + 1, QStringLiteral("Строка "));
-    if (item != held) setVerticalHeaderItem(r, item);
-  }
 }
 
 void TStringGrid::copyBlock() const {

@@ -23,8 +23,9 @@ class CellEditorDelegate;
 // on, leaving out what falls outside the grid. The copy offers SYLK too, for
 // spreadsheets. An open editor takes a pasted text at its cursor, unless the
 // text has a tab or a line break: then it closes and the block is pasted from
-// its cell. For screen readers the hidden header sections are labelled
-// "Столбец n" and "Строка n", so a cell is announced with its position.
+// its cell. Screen readers hear a cell's position from its accessible
+// interface (GridAccessible.h), which names the hidden header sections
+// "Столбец n" and "Строка n".
 class TStringGrid : public QTableWidget {
   Q_OBJECT
   Q_PROPERTY(bool editing READ editing WRITE setEditing)
@@ -65,7 +66,6 @@ class TStringGrid : public QTableWidget {
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
   void pasteBlock();
-  void labelSections();
 
   bool editing_ = false;
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on

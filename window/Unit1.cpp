@@ -10,7 +10,7 @@
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
-#include "ui_Unit1.h"
+#include "window/ui_Unit1.h"  // the form, its details filled in by the build
 #include "window/Accessibility.h"
 #include "window/Application.h"
 #include "window/Display.h"
@@ -18,13 +18,6 @@
 
 namespace tablor {
 namespace {
-
-// The build supplies the maker's details; the form holds placeholders.
-QString WithMakerDetails(QString text) {
-  text.replace(QStringLiteral("@TABLOR_WEB_ADDRESS@"), QStringLiteral(TABLOR_WEB_ADDRESS));
-  text.replace(QStringLiteral("@TABLOR_CONTACT_EMAIL@"), QStringLiteral(TABLOR_CONTACT_EMAIL));
-  return text;
-}
 
 // The order shown in an order box. The box is read-only and its spinner stays
 // within 2..4, so anything else means the form is broken; it is reported like
@@ -110,9 +103,6 @@ void TForm1::loadForm() {
   UpDown3 = ui_->UpDown3;
   N2 = ui_->N2;
   RichEdit1 = ui_->RichEdit1;
-
-  StatusBar1->setPanelText(WithMakerDetails(StatusBar1->panelText()));
-  RichEdit1->setPlainText(WithMakerDetails(RichEdit1->toPlainText()));
 }
 
 // Each spinner drives its page's order box.

@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "engine/Errors.h"
 #include "tests/window/WindowTest.h"
+#include "window/Glyphs.h"
 
 namespace tablor::test {
 
@@ -403,6 +405,37 @@ class FormTest : public FormFixture {
     QCOMPARE(QApplication::focusWidget(), F().PageControl1->tabBar());
   }
 
+  // The tabs take their captions and their scroll arrows only when the page
+  // control is polished: a narrowed window still scrolls its tabs, a wide one
+  // shows no arrows, and a caption set later shows at once.
+  void tabsTakeCaptionsAndArrowsAtPolish() {
+    QTabBar* bar = F().PageControl1->tabBar();
+    auto* left = bar->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* right = bar->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    QVERIFY(left != nullptr && right != nullptr);
+    QVERIFY(F().PageControl1->usesScrollButtons());
+    QVERIFY(!left->isVisible() && !right->isVisible());
+    const int width = F().width();
+    F().resize(260, F().height());
+    QTRY_VERIFY(right->isVisible() && left->isVisible());
+    QVERIFY(Click(right));
+    QTRY_VERIFY(bar->tabRect(0).left() < 0);
+    F().resize(width, F().height());
+    QTRY_VERIFY(!right->isVisible() && !left->isVisible());
+
+    F().TabSheet2->setCaption(QStringLiteral("Определитель"));
+    QCOMPARE(F().PageControl1->tabText(1), QStringLiteral("Определитель"));
+    QCOMPARE(F().TabSheet2->caption(), QStringLiteral("Определитель"));
+
+    TPageControl unshown;
+    auto* page = new TTabSheet;
+    page->setCaption(QStringLiteral("Страница"));
+    unshown.addTab(page, QString());
+    unshown.ensurePolished();
+    QCOMPARE(unshown.tabText(0), QStringLiteral("Страница"));
+    QVERIFY(unshown.usesScrollButtons());
+  }
+
   void helpPageIsEditable() {
     QVERIFY(ShowPage(3));
     const QString notice = F().RichEdit1->toPlainText();
@@ -445,6 +478,27 @@ class FormTest : public FormFixture {
                  chosen.pixmap(QSize(side, side), mode).toImage());
       }
     }
+  }
+
+  // A glyph keeps the pixmap it painted last, so the window icon is painted
+  // once; asked again, or in another size or mode, it gives just what a
+  // glyph that never painted gives.
+  void glyphPixmapsAsPainted() {
+    const std::pair<QIcon, QIcon (*)()> glyphs[] = {{QApplication::windowIcon(), &ApplicationIcon},
+                                                    {F().BitBtn1->icon(), &PlusGlyphIcon},
+                                                    {F().BitBtn4->icon(), &CheckGlyph}};
+    for (const auto& [held, make] : glyphs) {
+      for (const int side : {32, 16, 32}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Normal}) {
+          const QImage painted = held.pixmap(QSize(side, side), mode).toImage();
+          QCOMPARE(painted.size(), QSize(side, side));
+          QCOMPARE(painted, make().pixmap(QSize(side, side), mode).toImage());
+          QCOMPARE(held.pixmap(QSize(side, side), mode).toImage(), painted);
+        }
+      }
+    }
+    QVERIFY(ApplicationIcon().pixmap(QSize(32, 32)).toImage() !=
+            ApplicationIcon().pixmap(QSize(32, 32), QIcon::Disabled).toImage());
   }
 
   // Every spinner of the form steps its page's box; a spinner without a box
