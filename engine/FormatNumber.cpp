@@ -8,6 +8,7 @@
 //   Step 6: round half up at the 16th digit.
 //   Step 7: trailing zeros removed.
 //   Step 8: layout: plain below 10^15 and from 10^-4, else scientific.
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -98,18 +99,40 @@ void StoreChars(char* p, UInt128 chars) {
   std::memcpy(p + 8, &second, 8);
 }
 
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // The decimal exponent, 1 to 4 digits, at p; returns the end.
 char* WriteExponent(char* p, int value) {
   if (value < 0) {
     *p++ = '-';
     value = -value;
   }
-  const int digits = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 4;
-  for (int i = digits - 1; i >= 0; --i) {
-    p[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+  if (value < 10) {
+    *p = static_cast<char>('0' + value);
+    return p + 1;
   }
-  return p + digits;
+  if (value < 100) {
+    std::memcpy(p, &kDigitPairs[2 * value], 2);
+    return p + 2;
+  }
+  const int high = value / 100;
+  const char* const last = &kDigitPairs[2 * (value - high * 100)];
+  if (high < 10) {
+    *p = static_cast<char>('0' + high);
+    std::memcpy(p + 1, last, 2);
+    return p + 3;
+  }
+  std::memcpy(p, &kDigitPairs[2 * high], 2);
+  std::memcpy(p + 2, last, 2);
+  return p + 4;
 }
 
 // The separator's bytes at p (a fixed four-byte copy); returns the end.
