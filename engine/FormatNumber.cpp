@@ -8,7 +8,6 @@
 //   Step 6: round half up at the 16th digit.
 //   Step 7: trailing zeros removed.
 //   Step 8: layout: plain below 10^15 and from 10^-4, else scientific.
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -100,14 +99,10 @@ void StoreChars(char* p, UInt128 chars) {
 }
 
 // "00" to "99".
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The decimal exponent, 1 to 4 digits, at p; returns the end.
 char* WriteExponent(char* p, int value) {
