@@ -315,12 +315,23 @@ inline std::int64_t ToInt64(Extended x, unsigned& status) {
   return detail::ToInt64General(x, status);
 }
 
-inline Extended FromDouble(double d, unsigned& status) {
+namespace detail {
+
+// FromDouble's short path: a normal double's exact extended value, which is
+// normal. False, with nothing touched, for any other double.
+inline bool FromNormalDouble(double d, Extended& out) {
   const auto bits = __builtin_bit_cast(std::uint64_t, d);
   const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
-  if (field - 1u < 0x7FEu) {
-    return {(1ull << 63) | (bits << 11), static_cast<std::uint16_t>(((bits >> 48) & 0x8000u) | (field - 1023 + 16383))};
-  }
+  if (field - 1u >= 0x7FEu) return false;
+  out = {(1ull << 63) | (bits << 11), static_cast<std::uint16_t>(((bits >> 48) & 0x8000u) | (field - 1023 + 16383))};
+  return true;
+}
+
+}  // namespace detail
+
+inline Extended FromDouble(double d, unsigned& status) {
+  Extended out;
+  if (detail::FromNormalDouble(d, out)) return out;
   return detail::FromDoubleGeneral(d, status);
 }
 
