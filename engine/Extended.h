@@ -211,17 +211,25 @@ inline Extended Sub(Extended a, Extended b, unsigned& status) { return detail::A
 
 namespace detail {
 
-// Mul's short path, for operands known to be normal: false, with nothing
-// touched, when the product leaves the normal range.
-inline bool MulNormal(Extended a, Extended b, unsigned& status, Extended& out) {
-  UInt128 product = static_cast<UInt128>(a.significand) * b.significand;
-  int field = static_cast<int>(a.ExponentField() + b.ExponentField()) - 16383;
+// The product ma × mb × 2^(field − 16383 − 126) of two significands with
+// their top bits set, rounded; false, with nothing touched, when it leaves
+// the normal range.
+[[gnu::always_inline]] inline bool PackProduct(bool negative, int field, std::uint64_t ma, std::uint64_t mb,
+                                               unsigned& status, Extended& out) {
+  UInt128 product = static_cast<UInt128>(ma) * mb;
   if ((product >> 127) != 0) {
     ++field;
   } else {
     product <<= 1;
   }
-  return PackNormal(a.Negative() != b.Negative(), field, product, status, out);
+  return PackNormal(negative, field, product, status, out);
+}
+
+// Mul's short path, for operands known to be normal: false, with nothing
+// touched, when the product leaves the normal range.
+inline bool MulNormal(Extended a, Extended b, unsigned& status, Extended& out) {
+  return PackProduct(a.Negative() != b.Negative(), static_cast<int>(a.ExponentField() + b.ExponentField()) - 16383,
+                     a.significand, b.significand, status, out);
 }
 
 }  // namespace detail
@@ -317,21 +325,30 @@ inline std::int64_t ToInt64(Extended x, unsigned& status) {
 
 namespace detail {
 
-// FromDouble's short path: a normal double's exact extended value, which is
-// normal. False, with nothing touched, for any other double.
-inline bool FromNormalDouble(double d, Extended& out) {
+// A double's parts as the extended format holds them.
+struct DoubleParts {
+  std::uint64_t significand = 0;  // with its integer bit
+  int field = 0;                  // the biased exponent
+  bool negative = false;
+};
+
+// FromDouble's short path: the parts of a normal double, whose extended
+// value is normal. False, with nothing touched, for any other double.
+inline bool SplitNormalDouble(double d, DoubleParts& out) {
   const auto bits = __builtin_bit_cast(std::uint64_t, d);
   const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
   if (field - 1u >= 0x7FEu) return false;
-  out = {(1ull << 63) | (bits << 11), static_cast<std::uint16_t>(((bits >> 48) & 0x8000u) | (field - 1023 + 16383))};
+  out = {(1ull << 63) | (bits << 11), static_cast<int>(field) - 1023 + 16383, (bits >> 63) != 0};
   return true;
 }
 
 }  // namespace detail
 
 inline Extended FromDouble(double d, unsigned& status) {
-  Extended out;
-  if (detail::FromNormalDouble(d, out)) return out;
+  detail::DoubleParts parts;
+  if (detail::SplitNormalDouble(d, parts)) {
+    return {parts.significand, static_cast<std::uint16_t>((parts.negative ? 0x8000u : 0u) | parts.field)};
+  }
   return detail::FromDoubleGeneral(d, status);
 }
 

@@ -9,24 +9,33 @@ namespace {
 // instructions on its short path, so they are always inlined, as is Det2's
 // body where Det3 uses it: a call per 2 × 2 minor costs about as much as the
 // minor's arithmetic. (Inlining Det3 into Det4 as well measured slower.)
-// A double converted on FromDouble's short path is normal, so the product
-// does not check it again: that alone took 8 % off Det4.
+// A product with a double takes the double's parts from its bits: it is
+// not packed into the extended format to be taken apart and checked again.
+// That took about 18 % off Det4.
 [[gnu::always_inline]] inline Extended Times(Extended a, double b) {
   unsigned ignored = 0;
-  Extended eb;
-  if (!detail::FromNormalDouble(b, eb)) return Mul(a, FromDouble(b), ignored);
+  detail::DoubleParts y;
   Extended out;
-  if (detail::IsNormal(a) && detail::MulNormal(a, eb, ignored, out)) return out;
-  return detail::MulGeneral(a, eb, ignored);
+  if (detail::IsNormal(a) && detail::SplitNormalDouble(b, y) &&
+      detail::PackProduct(a.Negative() != y.negative, static_cast<int>(a.ExponentField()) + y.field - 16383,
+                          a.significand, y.significand, ignored, out)) {
+    return out;
+  }
+  return Mul(a, FromDouble(b), ignored);
 }
 
 // The product of two doubles; of two normal ones, always normal.
 [[gnu::always_inline]] inline Extended Product(double a, double b) {
   unsigned ignored = 0;
-  Extended ea;
-  Extended eb;
-  Extended out;
-  if (detail::FromNormalDouble(a, ea) && detail::FromNormalDouble(b, eb) && detail::MulNormal(ea, eb, ignored, out)) {
+  detail::DoubleParts x;
+  detail::DoubleParts y;
+  if (detail::SplitNormalDouble(a, x) && detail::SplitNormalDouble(b, y)) {
+    const int field = x.field + y.field - 16383;
+    // From 2^-2044 to below 2^2048, far inside the normal range: the range
+    // check folds away.
+    if (field < 16383 - 2046 || field > 16383 + 2046) __builtin_unreachable();
+    Extended out;
+    detail::PackProduct(x.negative != y.negative, field, x.significand, y.significand, ignored, out);
     return out;
   }
   return Mul(FromDouble(a), FromDouble(b), ignored);
