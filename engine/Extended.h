@@ -152,28 +152,25 @@ inline bool PackNormal(bool negative, int field, UInt128 m, unsigned& status, Ex
 
 inline Extended AddNormal(const Extended x, const Extended y, bool subtract, unsigned& status) {
   if (IsNormal(x) && IsNormal(y)) {
-    // The operation on the magnitudes, then the larger magnitude first: the
-    // result takes its sign.
-    const bool yNegative = y.Negative() != subtract;
-    const bool sameSigns = x.Negative() == yNegative;
+    // The larger magnitude first.
     unsigned ea = x.ExponentField();
     unsigned eb = y.ExponentField();
     std::uint64_t ma = x.significand;
     std::uint64_t mb = y.significand;
-    bool negative = x.Negative();
+    bool sa = x.Negative();
+    bool sb = y.Negative() != subtract;
     if (eb > ea || (eb == ea && mb > ma)) {
       std::swap(ea, eb);
       std::swap(ma, mb);
-      negative = yNegative;
+      std::swap(sa, sb);
     }
     const unsigned distance = ea - eb;
     if (distance < 64) {
       // The smaller operand aligned as high:low, no bit lost.
-      const UInt128 aligned = (static_cast<UInt128>(mb) << 64) >> distance;
-      const auto high = static_cast<std::uint64_t>(aligned >> 64);
-      const auto low = static_cast<std::uint64_t>(aligned);
+      const std::uint64_t high = distance != 0 ? mb >> distance : mb;
+      const std::uint64_t low = distance != 0 ? mb << (64 - distance) : 0;
       Extended out;
-      if (sameSigns) {
+      if (sa == sb) {
         std::uint64_t q = ma + high;
         std::uint64_t rest = low;
         int field = static_cast<int>(ea);
@@ -182,7 +179,7 @@ inline Extended AddNormal(const Extended x, const Extended y, bool subtract, uns
           q = (q >> 1) | (1ull << 63);
           ++field;
         }
-        if (PackNormal(negative, field, q, rest, status, out)) return out;
+        if (PackNormal(sa, field, q, rest, status, out)) return out;
       } else {
         std::uint64_t rest = 0 - low;
         std::uint64_t q = ma - high - (low != 0 ? 1 : 0);
@@ -199,7 +196,7 @@ inline Extended AddNormal(const Extended x, const Extended y, bool subtract, uns
           rest <<= zeros;
           field -= zeros;
         }
-        if (PackNormal(negative, field, q, rest, status, out)) return out;
+        if (PackNormal(sa, field, q, rest, status, out)) return out;
       }
     }
   }
