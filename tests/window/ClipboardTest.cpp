@@ -194,7 +194,7 @@ class ClipboardTest : public FormFixture {
     } else {
       QCOMPARE(QApplication::focusWidget(), F().A1);
       QTRY_VERIFY(editor.isNull());
-      QCOMPARE(F().A1->currentColumn(), 1);
+      QCOMPARE(F().A1->currentCol(), 1);
       QCOMPARE(F().A1->currentRow(), 0);
       // The grid goes on as before: typing opens a fresh editor.
       QVERIFY(Type(QStringLiteral("3")));

@@ -253,10 +253,10 @@ class FormTest : public FormFixture {
     QVERIFY(Key(Qt::Key_Backspace));
     QVERIFY(Key(Qt::Key_F2));
     QVERIFY(Key(Qt::Key_Right));
-    QCOMPARE(F().A3->currentColumn(), 1);
+    QCOMPARE(F().A3->currentCol(), 1);
     QVERIFY(Type(QStringLiteral("0")));
     QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
-    QCOMPARE(F().A3->currentColumn(), 1);
+    QCOMPARE(F().A3->currentCol(), 1);
     QVERIFY(!EditorOpen(F().A3));
   }
 
