@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "window/BitBtn.h"
@@ -85,8 +86,8 @@ void GridCells::setRowCount(int count) {
 // ---------------------------------------------------------------------------
 // TStringGrid
 
-// Empty until its headers are hidden: a shown header measures its sections
-// in a bold font that the window never draws.
+// The headers stay hidden: a shown header measures its sections in a bold
+// font that the window never draws.
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -101,8 +102,39 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
   setEditing(false);
+}
+
+// Qt's model, header and selection wiring costs a grid most of its start-up;
+// a grid on a page nobody opens never pays it.
+void TStringGrid::connectView() {
+  if (viewConnected()) return;
   setModel(&cells_);
+  // The first current cell is no move of the user's: the view is not told,
+  // so no screen reader hears of a focus that a grid has not got.
+  const QSignalBlocker quiet(selectionModel());
   keepCurrentCell();
+}
+
+bool TStringGrid::event(QEvent* event) {
+  // Before the view lays itself out to be shown, and on the focus, which the
+  // accessibility bus's SetFocus gives a grid on a hidden page too.
+  if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) connectView();
+  return QTableView::event(event);
+}
+
+int TStringGrid::currentCol() const {
+  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  return currentIndex().column();
+}
+
+int TStringGrid::currentRow() const {
+  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  return currentIndex().row();
+}
+
+QRect TStringGrid::cellRect(int col, int row) {
+  connectView();
+  return visualRect(cells_.index(row, col));
 }
 
 void TStringGrid::copyBlock() const {
@@ -185,6 +217,7 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  connectView();  // a key sent straight to a grid never shown or focused
   if (state() != QAbstractItemView::EditingState) {
     if (IsCopyKey(event)) {
       copyBlock();

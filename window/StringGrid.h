@@ -42,6 +42,11 @@ class GridCells : public QAbstractTableModel {
 // first, both counted from 0: cell(c, r) is the text in column c, row r; a
 // cell never written is empty. No header row or column.
 //
+// The view takes the cells as its model when it is first shown or focused:
+// a grid on a page never shown holds its texts and sizes only. The grid's
+// own functions work either way; code that asks the view itself (current
+// index, selection, visualRect, indexAt, model) calls connectView() first.
+//
 // An input grid (`editing` true) takes typing: a printable key or Backspace
 // opens the current cell's editor and passes the key on, Enter opens it, and
 // every change in the editor is stored into the cell at once. A result grid
@@ -75,9 +80,11 @@ class TStringGrid : public QTableView {
   void setColCount(int count) { cells_.setColCount(count); }
   void setRowCount(int count) { cells_.setRowCount(count); }
 
-  // The current cell.
-  int currentCol() const { return currentIndex().column(); }
-  int currentRow() const { return currentIndex().row(); }
+  // The current cell; the first one until the view is connected.
+  int currentCol() const;
+  int currentRow() const;
+  // Where the cell is drawn, in the viewport's coordinates.
+  QRect cellRect(int col, int row);
 
   bool editing() const { return editing_; }
   void setEditing(bool editing);
@@ -88,18 +95,23 @@ class TStringGrid : public QTableView {
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
 
+  // Gives the view its cells, if it has not got them yet.
+  void connectView();
+
   // Moves the focus to the next or previous control of the window.
   void focusNeighbour(bool next) { focusNextPrevChild(next); }
 
   using QTableView::edit;
 
  protected:
+  bool event(QEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class CellEditorDelegate;  // stores its editor's text, pastes a block for it
 
+  bool viewConnected() const { return model() != nullptr; }
   void keepCurrentCell();
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
