@@ -88,19 +88,28 @@ class CellAccessible : public GridChild, public QAccessibleTableCellInterface {
   QAccessibleInterface* table() const override;
 
  private:
+  TStringGrid* grid() const;
   TStringGrid* view() const;
   int row_;
   int col_;
 };
 
-// The grid as a table. Cells and headers are made on first use and kept
-// until the grid's size changes, so each keeps one identity on the bus.
+// The grid as a table. Cells and headers are made on first use and kept,
+// so each keeps one identity on the bus, until the view tells of a change of
+// size. A grid whose view is not connected yet keeps them through one: each
+// is still the cell or section at its place.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
   ~GridAccessible() override { dropChildren(); }
 
   TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
+  // The grid with its view connected, for what only the view knows: a
+  // reader may ask about a page's grids before the page is first shown.
+  TStringGrid* view() const {
+    grid()->connectView();
+    return grid();
+  }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -137,15 +146,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   int indexOfChild(const QAccessibleInterface* child) const override;
 
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint local = grid()->viewport()->mapFromGlobal(QPoint(x, y));
-    const QModelIndex index = grid()->indexAt(local);
+    TStringGrid* grid = view();
+    const QModelIndex index = grid->indexAt(grid->viewport()->mapFromGlobal(QPoint(x, y)));
     return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
   }
 
   QAccessibleInterface* focusChild() const override {
-    const QModelIndex current = grid()->currentIndex();
-    if (!grid()->hasFocus() || !current.isValid()) return nullptr;
-    return cellAt(current.row(), current.column());
+    if (!grid()->hasFocus() || grid()->currentCol() < 0) return nullptr;
+    return cellAt(grid()->currentRow(), grid()->currentCol());
   }
 
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -163,10 +171,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return remember(headers_, key, [&] { return new HeaderAccessible(self(), orientation, section); });
   }
 
-  int selectedCellCount() const override { return int(grid()->selectionModel()->selectedIndexes().size()); }
+  int selectedCellCount() const override { return int(view()->selectionModel()->selectedIndexes().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
     QList<QAccessibleInterface*> cells;
-    for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) cells.append(cellAt(index.row(), index.column()));
+    for (const QModelIndex& index : view()->selectionModel()->selectedIndexes()) cells.append(cellAt(index.row(), index.column()));
     return cells;
   }
   QString columnDescription(int col) const override { return QStringLiteral("Столбец ") + QString::number(col + 1); }
@@ -190,10 +198,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return rows;
   }
   bool isColumnSelected(int col) const override {
-    return grid()->selectionModel()->isColumnSelected(col, grid()->rootIndex());
+    return view()->selectionModel()->isColumnSelected(col, grid()->rootIndex());
   }
   bool isRowSelected(int row) const override {
-    return grid()->selectionModel()->isRowSelected(row, grid()->rootIndex());
+    return view()->selectionModel()->isRowSelected(row, grid()->rootIndex());
   }
   // Selecting from outside is not offered: the keyboard and mouse do it.
   bool selectRow(int) override { return false; }
@@ -251,30 +259,31 @@ QString HeaderAccessible::text(QAccessible::Text t) const {
 }
 
 bool CellAccessible::isValid() const {
-  return grid_->isValid() && row_ < view()->rowCount() && col_ < view()->colCount();
+  return grid_->isValid() && row_ < grid()->rowCount() && col_ < grid()->colCount();
 }
 QAccessibleInterface* CellAccessible::table() const { return grid_; }
-TStringGrid* CellAccessible::view() const { return grid_->grid(); }
+TStringGrid* CellAccessible::grid() const { return grid_->grid(); }
+TStringGrid* CellAccessible::view() const { return grid_->view(); }
 
 QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
-    case QAccessible::Value: return view()->cell(col_, row_);
+    case QAccessible::Value: return grid()->cell(col_, row_);
     // A result grid says so on every cell: a screen reader speaks a cell's
     // description, not its grid's, while the focus moves within the grid.
     case QAccessible::Description:
-      return view()->editing() ? Place(row_, col_) : Place(row_, col_) + QStringLiteral(", только для чтения");
+      return grid()->editing() ? Place(row_, col_) : Place(row_, col_) + QStringLiteral(", только для чтения");
     default: return {};
   }
 }
 
 void CellAccessible::setText(QAccessible::Text t, const QString& text) {
-  if ((t == QAccessible::Name || t == QAccessible::Value) && view()->editing()) view()->setCell(col_, row_, text);
+  if ((t == QAccessible::Name || t == QAccessible::Value) && grid()->editing()) grid()->setCell(col_, row_, text);
 }
 
 QRect CellAccessible::rect() const {
-  const QRect local = view()->visualRect(view()->model()->index(row_, col_));
-  return QRect(view()->viewport()->mapToGlobal(local.topLeft()), local.size());
+  const QRect local = grid()->cellRect(col_, row_);
+  return QRect(grid()->viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
 QAccessible::State CellAccessible::state() const {
@@ -293,7 +302,8 @@ QAccessible::State CellAccessible::state() const {
 }
 
 bool CellAccessible::isSelected() const {
-  return view()->selectionModel()->isSelected(view()->model()->index(row_, col_));
+  TStringGrid* grid = view();
+  return grid->selectionModel()->isSelected(grid->model()->index(row_, col_));
 }
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
   return {grid_->header(Qt::Horizontal, col_)};

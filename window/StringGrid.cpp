@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "window/BitBtn.h"
 #include "window/GridText.h"
@@ -21,29 +24,123 @@ constexpr int kGridLine = 1;
 
 }  // namespace
 
-// Empty until its headers are hidden: a shown header measures its sections
-// in a bold font that the window never draws.
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+// ---------------------------------------------------------------------------
+// GridCells
+
+QVariant GridCells::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  return text(index.column(), index.row());
+}
+
+bool GridCells::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if ((role != Qt::DisplayRole && role != Qt::EditRole) || !holds(index.column(), index.row())) return false;
+  setText(index.column(), index.row(), value.toString());
+  return true;
+}
+
+Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
+  if (!holds(index.column(), index.row())) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+QString GridCells::text(int col, int row) const {
+  return holds(col, row) ? texts_[qsizetype(row) * cols_ + col] : QString();
+}
+
+void GridCells::setText(int col, int row, const QString& text) {
+  if (!holds(col, row)) return;
+  QString& stored = texts_[qsizetype(row) * cols_ + col];
+  // Storing the same text again tells nobody: the editor echoes each keystroke.
+  if (stored == text) return;
+  stored = text;
+  const QModelIndex changed = index(row, col);
+  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void GridCells::setColCount(int count) {
+  if (count < 0 || count == cols_) return;
+  const bool growing = count > cols_;
+  if (growing) beginInsertColumns({}, cols_, count - 1);
+  else beginRemoveColumns({}, count, cols_ - 1);
+  QList<QString> texts(qsizetype(rows_) * count);
+  for (int r = 0; r < rows_; ++r) {
+    for (int c = 0; c < std::min(cols_, count); ++c) texts[qsizetype(r) * count + c] = texts_[qsizetype(r) * cols_ + c];
+  }
+  texts_ = std::move(texts);
+  cols_ = count;
+  if (growing) endInsertColumns();
+  else endRemoveColumns();
+}
+
+void GridCells::setRowCount(int count) {
+  if (count < 0 || count == rows_) return;
+  const bool growing = count > rows_;
+  if (growing) beginInsertRows({}, rows_, count - 1);
+  else beginRemoveRows({}, count, rows_ - 1);
+  texts_.resize(qsizetype(count) * cols_);
+  rows_ = count;
+  if (growing) endInsertRows();
+  else endRemoveRows();
+}
+
+// ---------------------------------------------------------------------------
+// TStringGrid
+
+// The headers stay hidden: a shown header measures its sections in a bold
+// font that the window never draws.
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
   setDefaultColWidth(36);
   setDefaultRowHeight(36);
-  setColumnCount(2);
-  setRowCount(2);
+  cells_.setColCount(2);
+  cells_.setRowCount(2);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
   setEditing(false);
+}
+
+// Qt's model, header and selection wiring costs a grid most of its start-up;
+// a grid on a page nobody opens never pays it.
+void TStringGrid::connectView() {
+  if (viewConnected()) return;
+  setModel(&cells_);
+  // The first current cell is no move of the user's: the view is not told,
+  // so no screen reader hears of a focus that a grid has not got.
+  const QSignalBlocker quiet(selectionModel());
   keepCurrentCell();
+}
+
+bool TStringGrid::event(QEvent* event) {
+  // Before the view lays itself out to be shown, and on the focus, which the
+  // accessibility bus's SetFocus gives a grid on a hidden page too.
+  if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) connectView();
+  return QTableView::event(event);
+}
+
+int TStringGrid::currentCol() const {
+  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  return currentIndex().column();
+}
+
+int TStringGrid::currentRow() const {
+  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  return currentIndex().row();
+}
+
+QRect TStringGrid::cellRect(int col, int row) {
+  connectView();
+  return visualRect(cells_.index(row, col));
 }
 
 void TStringGrid::copyBlock() const {
   QRect area;  // x counts columns, y rows
-  for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-    area |= QRect(QPoint(range.leftColumn(), range.topRow()), QPoint(range.rightColumn(), range.bottomRow()));
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    area |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
   }
   if (area.isEmpty()) {
     const QModelIndex current = currentIndex();
@@ -70,29 +167,16 @@ void TStringGrid::pasteBlock() {
   const QModelIndex start = currentIndex();
   if (!start.isValid()) return;
   const QString text = QGuiApplication::clipboard()->text();
-  const CellBlock rows = SplitCells(text, rowCount() - start.row(), columnCount() - start.column());
+  const CellBlock rows = SplitCells(text, rowCount() - start.row(), colCount() - start.column());
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) setCell(start.column() + c, start.row() + r, rows[r][c]);
   }
 }
 
-QString TStringGrid::cell(int col, int row) const {
-  const QTableWidgetItem* cell = item(row, col);
-  return cell != nullptr ? cell->text() : QString();
-}
-
-void TStringGrid::setCell(int col, int row, const QString& text) {
-  if (QTableWidgetItem* cell = item(row, col)) {
-    cell->setText(text);
-  } else {
-    setItem(row, col, new QTableWidgetItem(text));
-  }
-}
-
 // There is always a current cell to type into, so typing never goes nowhere.
 void TStringGrid::keepCurrentCell() {
-  if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > 0) {
-    setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  if (!currentIndex().isValid() && rowCount() > 0 && colCount() > 0) {
+    selectionModel()->setCurrentIndex(cells_.index(0, 0), QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -129,10 +213,11 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     editorDelegate_ = new CellEditorDelegate(this);
     setItemDelegate(editorDelegate_);
   }
-  return QTableWidget::edit(index, trigger, event);
+  return QTableView::edit(index, trigger, event);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  connectView();  // a key sent straight to a grid never shown or focused
   if (state() != QAbstractItemView::EditingState) {
     if (IsCopyKey(event)) {
       copyBlock();
@@ -159,7 +244,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,16 +1,51 @@
 // The cell grid of the calculator's pages and its cell editor.
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QList>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace tablor {
 
 class CellEditorDelegate;
 
-// Cell grid, wraps QTableWidget. Cells are addressed column first, both
-// counted from 0: cell(c, r) is the text in column c, row r; a cell never
-// written is empty. No header row or column.
+// The texts of a grid's cells, row by row: the model its view draws and
+// edits. A cell never written, or outside the grid, is empty.
+class GridCells : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  QString text(int col, int row) const;
+  void setText(int col, int row, const QString& text);
+  // A negative count changes nothing; cells cut off are gone.
+  void setColCount(int count);
+  void setRowCount(int count);
+
+ private:
+  bool holds(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
+
+  int rows_ = 0;
+  int cols_ = 0;
+  QList<QString> texts_;  // rows_ × cols_, row by row
+};
+
+// Cell grid: a table view of its own cells. Cells are addressed column
+// first, both counted from 0: cell(c, r) is the text in column c, row r; a
+// cell never written is empty. No header row or column.
+//
+// The view takes the cells as its model when it is first shown or focused:
+// a grid on a page never shown holds its texts and sizes only. The grid's
+// own functions work either way; code that asks the view itself (current
+// index, selection, visualRect, indexAt, model) calls connectView() first.
 //
 // An input grid (`editing` true) takes typing: a printable key or Backspace
 // opens the current cell's editor and passes the key on, Enter opens it, and
@@ -26,20 +61,30 @@ class CellEditorDelegate;
 // its cell. Screen readers hear a cell's position from its accessible
 // interface (GridAccessible.h), which names the hidden header sections
 // "Столбец n" and "Строка n".
-class TStringGrid : public QTableWidget {
+class TStringGrid : public QTableView {
   Q_OBJECT
   Q_PROPERTY(bool editing READ editing WRITE setEditing)
+  Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+  Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
   Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
   Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
 
  public:
   explicit TStringGrid(QWidget* parent = nullptr);
 
-  QString cell(int col, int row) const;
-  void setCell(int col, int row, const QString& text);
+  QString cell(int col, int row) const { return cells_.text(col, row); }
+  void setCell(int col, int row, const QString& text) { cells_.setText(col, row, text); }
 
-  int colCount() const { return columnCount(); }
-  void setColCount(int count) { setColumnCount(count); }
+  int colCount() const { return cells_.columnCount(); }
+  int rowCount() const { return cells_.rowCount(); }
+  void setColCount(int count) { cells_.setColCount(count); }
+  void setRowCount(int count) { cells_.setRowCount(count); }
+
+  // The current cell; the first one until the view is connected.
+  int currentCol() const;
+  int currentRow() const;
+  // Where the cell is drawn, in the viewport's coordinates.
+  QRect cellRect(int col, int row);
 
   bool editing() const { return editing_; }
   void setEditing(bool editing);
@@ -50,23 +95,30 @@ class TStringGrid : public QTableWidget {
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
 
+  // Gives the view its cells, if it has not got them yet.
+  void connectView();
+
   // Moves the focus to the next or previous control of the window.
   void focusNeighbour(bool next) { focusNextPrevChild(next); }
 
-  using QTableWidget::edit;
+  using QTableView::edit;
 
  protected:
+  bool event(QEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class CellEditorDelegate;  // stores its editor's text, pastes a block for it
 
+  bool viewConnected() const { return model() != nullptr; }
   void keepCurrentCell();
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
   void pasteBlock();
 
+  // Destroyed before the view, which lets go of it then.
+  GridCells cells_;
   bool editing_ = false;
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
 };

@@ -76,6 +76,63 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(grid->focusChild(), grid->tableInterface()->cellAt(1, 0));
   }
 
+  // A page's grids are tables on the bus from the start, though their view
+  // takes its cells only when the page is first shown: whatever a reader asks
+  // first about a grid of a hidden page is answered as on a shown one.
+  void gridOfAHiddenPage_data() {
+    QTest::addColumn<QString>("first");
+    QTest::newRow("selection") << "selection";
+    QTest::newRow("state") << "state";
+    QTest::newRow("place") << "place";
+    QTest::newRow("cell at a point") << "point";
+    QTest::newRow("focus") << "focus";
+  }
+
+  void gridOfAHiddenPage() {
+    QFETCH(QString, first);
+    QAccessibleInterface* grid = Of(F().O);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QAccessibleInterface* cell = table->cellAt(1, 1);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("0"));
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("строка 2, столбец 2"));
+    // Cell (1, 1) starts after one 36-pixel cell and its grid line.
+    const QPoint inside = F().O->viewport()->mapToGlobal(QPoint(37 + 18, 37 + 18));
+    QRect place;
+    if (first == u"selection") {
+      QCOMPARE(table->selectedCellCount(), 0);
+      QVERIFY(table->selectedCells().isEmpty());
+      QVERIFY(!table->isRowSelected(1) && !table->isColumnSelected(1));
+      QVERIFY(!cell->tableCellInterface()->isSelected());
+    } else if (first == u"state") {
+      QVERIFY(cell->state().invisible);
+      QVERIFY(!cell->state().focused && !cell->state().active && cell->state().editable);
+      QVERIFY(table->cellAt(0, 0)->state().active);  // the current cell
+    } else if (first == u"place") {
+      place = cell->rect();
+      QCOMPARE(place.size(), QSize(36, 36));
+      QVERIFY(place.contains(inside));
+    } else if (first == u"point") {
+      QCOMPARE(grid->childAt(inside.x(), inside.y()), cell);
+    } else {
+      grid->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+      QCOMPARE(QApplication::focusWidget(), F().O);
+      QCOMPARE(grid->focusChild(), table->cellAt(0, 0));
+      QVERIFY(Type(QStringLiteral("5")));
+      QVERIFY(Key(Qt::Key_Escape));
+      QCOMPARE(Rows(F().O), QStringLiteral("5 0 / 0 0"));
+    }
+    // Shown, the grid is the same table, its cells where they were said to be.
+    QVERIFY(ShowPage(1));
+    QCOMPARE(Of(F().O), grid);
+    QCOMPARE(table->cellAt(1, 1), cell);
+    QVERIFY(!cell->state().invisible);
+    if (!place.isNull()) QCOMPARE(cell->rect(), place);
+    QCOMPARE(grid->childAt(inside.x(), inside.y()), cell);
+    QVERIFY(ClickCell(F().O, 1, 1));
+    QCOMPARE(table->selectedCellCount(), 1);
+    QVERIFY(cell->state().focused && cell->state().selected);
+  }
+
   void boxesReportOneTextRun() {
     for (QLineEdit* box : {F().Edit1, F().Edit2}) {
       box->setText(QStringLiteral("10"));

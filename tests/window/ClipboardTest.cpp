@@ -27,7 +27,7 @@ class ClipboardTest : public FormFixture {
   // Selects the block from one cell to another as the mouse does.
   [[nodiscard]] bool SelectCells(TStringGrid* grid, int col0, int row0, int col1, int row1) {
     TABLOR_CHECK(ClickCell(grid, col0, row0));
-    const QRect last = grid->visualRect(grid->model()->index(row1, col1));
+    const QRect last = grid->cellRect(col1, row1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, last.center());
     return true;
   }
@@ -194,7 +194,7 @@ class ClipboardTest : public FormFixture {
     } else {
       QCOMPARE(QApplication::focusWidget(), F().A1);
       QTRY_VERIFY(editor.isNull());
-      QCOMPARE(F().A1->currentColumn(), 1);
+      QCOMPARE(F().A1->currentCol(), 1);
       QCOMPARE(F().A1->currentRow(), 0);
       // The grid goes on as before: typing opens a fresh editor.
       QVERIFY(Type(QStringLiteral("3")));

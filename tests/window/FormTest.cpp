@@ -253,10 +253,10 @@ class FormTest : public FormFixture {
     QVERIFY(Key(Qt::Key_Backspace));
     QVERIFY(Key(Qt::Key_F2));
     QVERIFY(Key(Qt::Key_Right));
-    QCOMPARE(F().A3->currentColumn(), 1);
+    QCOMPARE(F().A3->currentCol(), 1);
     QVERIFY(Type(QStringLiteral("0")));
     QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
-    QCOMPARE(F().A3->currentColumn(), 1);
+    QCOMPARE(F().A3->currentCol(), 1);
     QVERIFY(!EditorOpen(F().A3));
   }
 
@@ -292,6 +292,31 @@ class FormTest : public FormFixture {
     QVERIFY(Key(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), Named(next));
     QCOMPARE(Rows(target), QStringLiteral("0 7.5 / 0 0"));
+  }
+
+  // A grid's view takes its cells when the page is first shown: what the
+  // grid was given while its page was hidden is what the page then shows,
+  // the first cell current.
+  void gridChangedBeforeItsPageIsShown() {
+    F().UpDown2->upButton()->click();  // as a reader's press reaches a hidden page
+    QCOMPARE(F().Edit3->text(), QStringLiteral("3"));
+    F().O->setCell(1, 2, QStringLiteral("5"));
+    QVERIFY(ShowPage(1));
+    // Drawn as the page opens: the 5 and the 0 beside it differ. A cell and
+    // its grid line take 37 pixels.
+    const auto drawn = [&](int col, int row) {
+      return F().O->viewport()->grab(QRect(col * 37, row * 37, 36, 36)).toImage();
+    };
+    QVERIFY(drawn(1, 2) != drawn(0, 2));
+    QCOMPARE(drawn(0, 2), drawn(2, 1));
+    F().PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    QVERIFY(Key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), F().O);
+    QVERIFY(Type(QStringLiteral("9")));
+    QVERIFY(EditorOpen(F().O));
+    QVERIFY(Key(Qt::Key_Escape));
+    QVERIFY(TypeIntoCell(F().O, 2, 2, QStringLiteral("7")));
+    QCOMPARE(Rows(F().O), QStringLiteral("9 0 0 / 0 0 0 / 0 5 7"));
   }
 
   void enterRouting_data() {

@@ -171,7 +171,7 @@ class Monkey : public QObject {
   void ClickCellOf(TStringGrid* grid) {
     const int col = Pick(grid->colCount());
     const int row = Pick(grid->rowCount());
-    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    const QRect cell = grid->cellRect(col, row);
     Note(QStringLiteral("click %1 cell %2,%3").arg(grid->objectName()).arg(col).arg(row));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }

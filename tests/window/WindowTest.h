@@ -159,7 +159,7 @@ class FormFixture : public QObject {
 
   [[nodiscard]] bool ClickCell(TStringGrid* grid, int col, int row) {
     TABLOR_CHECK(col < grid->colCount() && row < grid->rowCount());
-    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    const QRect cell = grid->cellRect(col, row);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     return true;
   }
