@@ -38,7 +38,7 @@ class GridCells : public QAbstractTableModel {
   QList<QString> texts_;  // rows_ × cols_, row by row
 };
 
-// Cell grid: a table view of its own cells. Cells are addressed column
+// Cell grid, wraps QTableView over a model of its own cells. Cells are addressed column
 // first, both counted from 0: cell(c, r) is the text in column c, row r; a
 // cell never written is empty. No header row or column.
 //
