@@ -123,12 +123,12 @@ bool TStringGrid::event(QEvent* event) {
 }
 
 int TStringGrid::currentCol() const {
-  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  if (!viewConnected()) return hasCells() ? 0 : -1;
   return currentIndex().column();
 }
 
 int TStringGrid::currentRow() const {
-  if (!viewConnected()) return colCount() > 0 && rowCount() > 0 ? 0 : -1;
+  if (!viewConnected()) return hasCells() ? 0 : -1;
   return currentIndex().row();
 }
 
@@ -175,7 +175,7 @@ void TStringGrid::pasteBlock() {
 
 // There is always a current cell to type into, so typing never goes nowhere.
 void TStringGrid::keepCurrentCell() {
-  if (!currentIndex().isValid() && rowCount() > 0 && colCount() > 0) {
+  if (!currentIndex().isValid() && hasCells()) {
     selectionModel()->setCurrentIndex(cells_.index(0, 0), QItemSelectionModel::NoUpdate);
   }
 }

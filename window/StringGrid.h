@@ -38,9 +38,9 @@ class GridCells : public QAbstractTableModel {
   QList<QString> texts_;  // rows_ × cols_, row by row
 };
 
-// Cell grid, wraps QTableView over a model of its own cells. Cells are addressed column
-// first, both counted from 0: cell(c, r) is the text in column c, row r; a
-// cell never written is empty. No header row or column.
+// Cell grid, wraps QTableView over a model of its own cells. Cells are
+// addressed column first, both counted from 0: cell(c, r) is the text in
+// column c, row r; a cell never written is empty. No header row or column.
 //
 // The view takes the cells as its model when it is first shown or focused:
 // a grid on a page never shown holds its texts and sizes only. The grid's
@@ -112,6 +112,7 @@ class TStringGrid : public QTableView {
   friend class CellEditorDelegate;  // stores its editor's text, pastes a block for it
 
   bool viewConnected() const { return model() != nullptr; }
+  bool hasCells() const { return colCount() > 0 && rowCount() > 0; }
   void keepCurrentCell();
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
