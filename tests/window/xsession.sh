@@ -54,6 +54,13 @@ xsession_activate() {
     [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] && return 0
     sleep 0.5
   done
+  # Seen about once in eight runs on a loaded machine: the window manager
+  # never takes the request. The input focus is what makes the program's
+  # window active, so it is given directly, and the window manager's state
+  # is kept for whoever reads the log.
+  echo "window manager: $(wmctrl -m 2>&1 | head -1); giving window $wid the input focus directly" >&2
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$wid" ]] && return 0
   echo "FAIL: window $wid never became active"
   exit 1
 }
