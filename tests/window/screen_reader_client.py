@@ -86,6 +86,19 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+def activate(wid):
+    """Asks the window manager to activate the window until it reports it
+    active: on a loaded machine the first request can come before the window
+    manager has taken the window over."""
+    for _ in range(40):
+        subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
+        active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+        if active.stdout.strip() == wid:
+            return True
+        time.sleep(0.5)
+    return False
+
+
 def step(speech, what, keys, patterns, timeout=DEADLINE_S):
     """Presses keys (one xdotool call each), waits for the patterns and
     reports what was heard."""
@@ -133,7 +146,9 @@ def main():
         if wid is None:
             print("FAIL: the window did not appear")
             return 1
-        subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
+        if not activate(wid):
+            print("FAIL: the window never became active")
+            return 1
         heard = speech.wait_for([r"Tablor v\.2"], 60)
         print("start: heard " + " | ".join(heard), flush=True)
         if not matches_in_order(heard, [r"Tablor v\.2"]):

@@ -22,8 +22,11 @@ trap xsession_cleanup EXIT
 
 # Xvfb writes the display number it chose once it accepts clients; unlike a
 # guessed free number, no other server started at the same time can take it.
+# Without -noreset the server resets whenever its last client leaves, and a
+# client connecting during the reset is turned away: a probe that comes and
+# goes while the window manager starts could leave the session without one.
 xsession_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
   [[ -s $tmp/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
@@ -33,7 +36,9 @@ xsession_display() {
 xsession_window_manager() {
   openbox >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+  for _ in $(seq 600); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "FAIL: the window manager did not start"
+  exit 1
 }
 
 # Inside dbus-run-session: the bus's services learn the display (and the
@@ -54,13 +59,6 @@ xsession_activate() {
     [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] && return 0
     sleep 0.5
   done
-  # Seen about once in eight runs on a loaded machine: the window manager
-  # never takes the request. The input focus is what makes the program's
-  # window active, so it is given directly, and the window manager's state
-  # is kept for whoever reads the log.
-  echo "window manager: $(wmctrl -m 2>&1 | head -1); giving window $wid the input focus directly" >&2
-  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-  [[ $(xdotool getwindowfocus 2>/dev/null) == "$wid" ]] && return 0
   echo "FAIL: window $wid never became active"
   exit 1
 }
