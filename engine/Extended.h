@@ -7,8 +7,9 @@
 // does under control word 0x037F (all exceptions masked, 64-bit precision),
 // so the bits are the same on every processor and there is no floating-point
 // environment to set, reset or leave dirty. Each operation ORs into `status`
-// exactly the exception bits that unit sets in its status word for the same
-// operands (the fldt, fadd/fsub/fmul/fdiv, fstpl and fldl it stands for):
+// exactly the exception bits that unit sets in its status word for the
+// instruction it stands for (fadd, fsub, fmul, fdiv; fstpl for ToDouble, fldl
+// for FromDouble) on the same operands:
 //
 //   kInvalid     a rejected operand (below), a signalling NaN, inf - inf,
 //                0 × inf, 0 / 0 and inf / inf;
@@ -17,8 +18,8 @@
 //                divisor is zero, and a denormal double given to FromDouble
 //                (ToDouble never sets it);
 //   kZeroDivide  a finite nonzero value divided by zero;
-//   kOverflow    a result beyond the largest finite value once rounded, with
-//                kInexact;
+//   kOverflow    a result beyond the target's largest finite value once
+//                rounded, with kInexact;
 //   kUnderflow   an inexact result that is tiny after rounding: below the
 //                smallest normal even when rounded to the target's precision
 //                (64 bits; 53 for ToDouble) with an unbounded exponent;
