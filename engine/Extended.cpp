@@ -63,6 +63,15 @@ Unpacked Unpack(Extended x) {
 
 constexpr bool IsNaN(Kind k) { return k == Kind::QuietNaN || k == Kind::SignallingNaN; }
 
+// A denormal or pseudo-denormal operand, which the x87 unit flags as a
+// denormal operand of an arithmetic operation without NaN or rejected
+// operands.
+constexpr bool IsDenormal(Extended x) { return x.ExponentField() == 0 && x.significand != 0; }
+
+void FlagDenormalOperands(Extended a, Extended b, unsigned& status) {
+  if (IsDenormal(a) || IsDenormal(b)) status |= flags::kDenormal;
+}
+
 constexpr Extended Make(bool negative, unsigned field, std::uint64_t significand) {
   return {significand, static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | field)};
 }
@@ -99,7 +108,11 @@ Extended RoundAndPack(bool negative, int p, UInt128 m, bool sticky, unsigned& st
   unsigned shift = 64;
   bool tiny = false;
   if (field < 1) {
-    tiny = true;
+    // Tiny as the x87 unit judges it, after rounding: below the smallest
+    // normal even when rounded to 64 bits with an unbounded exponent. Only a
+    // value just below it with 64 one bits and the round bit set rounds up
+    // to it (a tie rounds up, since the 64 bits are odd).
+    tiny = field < 0 || static_cast<std::uint64_t>(m >> 64) != ~0ull || ((m >> 63) & 1) == 0;
     shift += static_cast<unsigned>(1 - field);
     field = 1;
   }
@@ -153,6 +166,7 @@ Extended detail::AddGeneral(Extended a, Extended b, bool subtract, unsigned& sta
     return kIndefinite;
   }
   if (IsNaN(ua.kind) || IsNaN(ub.kind)) return PropagateNaN(a, ua, b, ub, status);
+  FlagDenormalOperands(a, b, status);
   if (subtract) ub.negative = !ub.negative;
   if (ua.kind == Kind::Infinity || ub.kind == Kind::Infinity) {
     if (ua.kind == Kind::Infinity && ub.kind == Kind::Infinity && ua.negative != ub.negative) {
@@ -224,6 +238,7 @@ Extended detail::MulGeneral(Extended a, Extended b, unsigned& status) {
   const Unpacked ub = Unpack(b);
   Extended result;
   if (SpecialOperands(a, ua, b, ub, status, result)) return result;
+  FlagDenormalOperands(a, b, status);
   const bool negative = ua.negative != ub.negative;
   if (ua.kind == Kind::Infinity || ub.kind == Kind::Infinity) {
     if (ua.kind == Kind::Zero || ub.kind == Kind::Zero) {
@@ -248,6 +263,8 @@ Extended detail::DivGeneral(Extended a, Extended b, unsigned& status) {
   const Unpacked ub = Unpack(b);
   Extended result;
   if (SpecialOperands(a, ua, b, ub, status, result)) return result;
+  // A zero divisor is judged first: a denormal dividend then flags nothing.
+  if (ub.kind != Kind::Zero) FlagDenormalOperands(a, b, status);
   const bool negative = ua.negative != ub.negative;
   if (ua.kind == Kind::Infinity) {
     if (ub.kind == Kind::Infinity) {
@@ -283,56 +300,6 @@ Extended detail::DivGeneral(Extended a, Extended b, unsigned& status) {
   return RoundAndPack(negative, p, static_cast<UInt128>(high) << 64 | low, sticky, status);
 }
 
-Extended RoundToInteger(Extended x, unsigned& status) {
-  const Unpacked u = Unpack(x);
-  switch (u.kind) {
-    case Kind::Unsupported:
-      status |= flags::kInvalid;
-      return kIndefinite;
-    case Kind::SignallingNaN:
-      status |= flags::kInvalid;
-      return {x.significand | kQuietBit, x.signExponent};
-    case Kind::QuietNaN:
-    case Kind::Infinity:
-    case Kind::Zero:
-      return x;
-    case Kind::Finite:
-      break;
-  }
-  if (u.exponent >= 63) return Repack(u);
-  const unsigned shift = static_cast<unsigned>(63 - u.exponent);
-  const auto [q0, round, rest] = ShiftRightForRounding(u.significand, shift);
-  std::uint64_t q = q0;
-  if (round || rest) status |= flags::kInexact;
-  if (round && (rest || (q & 1) != 0)) ++q;
-  if (q == 0) return Zero(u.negative);
-  const Extended magnitude = FromUInt64(q);
-  return u.negative ? Negate(magnitude) : magnitude;
-}
-
-std::int64_t detail::ToInt64General(Extended x, unsigned& status) {
-  constexpr std::int64_t kIndefiniteInteger = INT64_MIN;
-  const Unpacked u = Unpack(x);
-  if (u.kind == Kind::Zero) return 0;
-  if (u.kind != Kind::Finite || u.exponent > 63) {
-    status |= flags::kInvalid;
-    return kIndefiniteInteger;
-  }
-  // An invalid conversion flags nothing else, so the rounding's flags wait.
-  unsigned rounding = 0;
-  const Extended rounded = RoundToInteger(x, rounding);
-  const Unpacked r = Unpack(rounded);
-  const std::uint64_t magnitude =
-      r.kind == Kind::Zero ? 0 : r.exponent == 63 ? r.significand : r.significand >> (63 - r.exponent);
-  if (r.kind != Kind::Zero && r.exponent == 63 && !(r.negative && magnitude == kIntegerBit)) {
-    status |= flags::kInvalid;
-    return kIndefiniteInteger;
-  }
-  status |= rounding;
-  if (r.kind == Kind::Zero) return 0;
-  return r.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-}
-
 double ToDouble(Extended x, unsigned& status) {
   const Unpacked u = Unpack(x);
   const std::uint64_t sign = u.negative ? 1ull << 63 : 0;
@@ -358,9 +325,12 @@ double ToDouble(Extended x, unsigned& status) {
     return std::bit_cast<double>(sign | 0x7FF0000000000000u);
   }
   unsigned shift = 11;
-  bool tiny = false;
-  if (field < 1) {
-    tiny = true;
+  const bool denormal = field < 1;
+  // Tiny after rounding, as in RoundAndPack, at 53 bits: of the values below
+  // the smallest normal only those with 54 one bits (the double's 53 and
+  // the round bit) at the exponent just below it round up to it.
+  const bool tiny = field < 0 || (field == 0 && (u.significand >> 10) != (1ull << 54) - 1);
+  if (denormal) {
     shift += static_cast<unsigned>(1 - field);
     field = 0;
   }
@@ -373,7 +343,7 @@ double ToDouble(Extended x, unsigned& status) {
   // bits; a carry into bit 53 or into bit 52 of a denormal moves the
   // exponent up by itself when the fields are added.
   std::uint64_t bits;
-  if (tiny) {
+  if (denormal) {
     bits = q;  // a carry into bit 52 gives the smallest normal
   } else {
     bits = (static_cast<std::uint64_t>(field - 1) << 52) + q;
@@ -397,6 +367,7 @@ Extended detail::FromDoubleGeneral(double d, unsigned& status) {
   }
   if (field == 0) {
     if (fraction == 0) return Zero(negative);
+    status |= flags::kDenormal;
     const int zeros = std::countl_zero(fraction);
     // fraction × 2^-1074 with its top bit moved to bit 63
     return Make(negative, static_cast<unsigned>(kBias - 1074 + 63 - zeros), fraction << zeros);

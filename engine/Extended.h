@@ -3,16 +3,38 @@
 // exactly the values of the x87 format (normals, denormals down to
 // 2^-16445, zeros of both signs, infinities, NaNs).
 //
-// Every operation rounds once to 64 bits, to nearest with ties to even, as
-// the x87 unit does under control word 0x037F (all exceptions masked), and
-// reports what that unit would flag in `flags` (x87 status word bits). So the
-// bits are the same on every processor and there is no floating-point
-// environment to set, reset or leave dirty.
+// Every operation rounds once, to nearest with ties to even, as the x87 unit
+// does under control word 0x037F (all exceptions masked, 64-bit precision),
+// so the bits are the same on every processor and there is no floating-point
+// environment to set, reset or leave dirty. Each operation ORs into `status`
+// exactly the exception bits that unit sets in its status word for the
+// instruction it stands for (fadd, fsub, fmul, fdiv; fstpl for ToDouble, fldl
+// for FromDouble) on the same operands:
 //
-//   Add(1, 2^-64)            -> 1                 tie, to even
-//   Add(x, -x)               -> +0                an exact zero is positive
-//   Mul(2^-16382, 2^-1)      -> 2^-16383          a denormal, silently
-//   Mul(LDBL_MAX, 2)         -> +inf, kOverflow   overflow judged after rounding
+//   kInvalid     a rejected operand (below), a signalling NaN, inf - inf,
+//                0 × inf, 0 / 0 and inf / inf;
+//   kDenormal    a denormal or pseudo-denormal operand of Add, Sub, Mul or
+//                Div when neither operand is a NaN or rejected and no
+//                divisor is zero, and a denormal double given to FromDouble
+//                (ToDouble never sets it);
+//   kZeroDivide  a finite nonzero value divided by zero;
+//   kOverflow    a result beyond the target's largest finite value once
+//                rounded, with kInexact;
+//   kUnderflow   an inexact result that is tiny after rounding: below the
+//                smallest normal even when rounded to the target's precision
+//                (64 bits; 53 for ToDouble) with an unbounded exponent;
+//   kInexact     a result that is not the exact value.
+//
+//   Add(1, 2^-64)            -> 1, kInexact                 tie, to even
+//   Add(x, -x)               -> +0                          an exact zero is positive
+//   Mul(2^-16382, 2^-1)      -> 2^-16383                    an exact denormal: no flag
+//   Mul(2^-16382 - 2^-16445, 1 + 2^-63)
+//                            -> 2^-16382, kDenormal | kInexact
+//                                                           rounded up to the smallest
+//                                                           normal: not tiny
+//   Mul(2^-16382, 1 - 2^-64) -> 2^-16382, kUnderflow | kInexact
+//                                                           tiny after rounding to 64 bits
+//   Mul(LDBL_MAX, 2)         -> +inf, kOverflow | kInexact  overflow judged after rounding
 //   Div(1, 0)                -> +inf, kZeroDivide
 //   Div(0, 0)                -> the indefinite NaN, kInvalid
 //
@@ -36,7 +58,8 @@ struct Extended {
   constexpr unsigned ExponentField() const { return signExponent & 0x7FFFu; }
 };
 
-// The x87 status word's exception bits, used as the flags of an operation.
+// The x87 status word's exception bits, used as the flags of an operation;
+// kErrors are the three that control word 0x1332 leaves unmasked.
 namespace flags {
 inline constexpr unsigned kInvalid = 0x01;
 inline constexpr unsigned kDenormal = 0x02;
@@ -58,20 +81,17 @@ inline Extended Add(Extended a, Extended b, unsigned& status);
 inline Extended Sub(Extended a, Extended b, unsigned& status);
 inline Extended Mul(Extended a, Extended b, unsigned& status);
 inline Extended Div(Extended a, Extended b, unsigned& status);
-// To the nearest integer, ties to even; the sign stays (-0.3 -> -0).
-Extended RoundToInteger(Extended x, unsigned& status);
-// Rounded to nearest, ties to even; beyond the int64 range, a NaN or an
-// infinity give INT64_MIN and kInvalid.
-inline std::int64_t ToInt64(Extended x, unsigned& status);
 // The double's rounding: 53 bits, its denormals, beyond its range infinity
-// and kOverflow.
+// and kOverflow. A NaN keeps its sign and its top 52 fraction bits, made
+// quiet; a rejected operand gives the double's indefinite NaN.
 double ToDouble(Extended x, unsigned& status);
-// Exact; a signalling NaN is made quiet and flags kInvalid.
+// Exact; a signalling NaN is made quiet and flags kInvalid, a denormal
+// flags kDenormal.
 inline Extended FromDouble(double d, unsigned& status);
 
 // Exact conversions.
 inline Extended FromUInt64(std::uint64_t v);
-inline Extended FromDouble(double d);  // for finite doubles and quiet NaNs
+inline Extended FromDouble(double d);  // its flags dropped
 constexpr Extended Negate(Extended x) {
   return {x.significand, static_cast<std::uint16_t>(x.signExponent ^ 0x8000u)};
 }
@@ -83,7 +103,6 @@ __extension__ typedef unsigned __int128 UInt128;
 Extended AddGeneral(Extended a, Extended b, bool subtract, unsigned& status);
 Extended MulGeneral(Extended a, Extended b, unsigned& status);
 Extended DivGeneral(Extended a, Extended b, unsigned& status);
-std::int64_t ToInt64General(Extended x, unsigned& status);
 Extended FromDoubleGeneral(double d, unsigned& status);
 
 // A divisor with its top bit set and its reciprocal floor((2^128 - 1) / d)
@@ -297,8 +316,8 @@ inline Extended DivByNormalized(Extended a, Extended b, const NormalizedDivisor&
 }
 
 // A normal x from 1 to below 2^64 rounded to an integer, to nearest with ties
-// to even: ToInt64's rounding without its range tests, for callers that know
-// the range.
+// to even, as frndint rounds it; kInexact when it was not one (FormatNumber's
+// steps 3 and 5, for values it knows to lie in that range).
 inline std::uint64_t NearestInteger(Extended x, unsigned& status) {
   const unsigned shift = 16383 + 63 - x.ExponentField();
   if (shift == 0) return x.significand;
@@ -311,19 +330,6 @@ inline std::uint64_t NearestInteger(Extended x, unsigned& status) {
   }
   return q;
 }
-
-}  // namespace detail
-
-inline std::int64_t ToInt64(Extended x, unsigned& status) {
-  const int e = static_cast<int>(x.ExponentField()) - 16383;
-  if (detail::IsNormal(x) && e >= 0 && e < 62) {
-    const std::uint64_t q = detail::NearestInteger(x, status);
-    return x.Negative() ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
-  }
-  return detail::ToInt64General(x, status);
-}
-
-namespace detail {
 
 // A double's parts as the extended format holds them.
 struct DoubleParts {
@@ -369,7 +375,8 @@ Extended FromX87Bytes(const unsigned char* bytes);
 void ToX87Bytes(Extended x, unsigned char* bytes);
 
 // Operations that raise the error of their first flag: EInvalidOp, then
-// EZeroDivide, then EOverflow. Underflow and inexact stay silent.
+// EZeroDivide, then EOverflow. Denormal, underflow and inexact stay silent,
+// as they do on the unit under control word 0x1332.
 [[noreturn]] void RaiseFromFlags(unsigned status);
 inline void CheckFlags(unsigned status) {
   if ((status & flags::kErrors) != 0) RaiseFromFlags(status);

@@ -1,8 +1,9 @@
-// Every operation of the software extended type against the x87 unit: the
-// first byte picks the operation, the next ten are the first operand as it
-// lies in memory, the ten after that the second (missing bytes are 0). For
-// the conversion from double the first eight operand bytes are the double.
-// Any encoding goes in, also those the x87 unit rejects.
+// Every operation of the software extended type against the x87 unit, the
+// value and all six flags: the first byte picks the operation, the next ten
+// are the first operand as it lies in memory, the ten after that the second
+// (missing bytes are 0). For the conversion from double the first eight
+// operand bytes are the double. Any encoding goes in, also those the x87
+// unit rejects.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     a = {d, 0};
   }
   x87::LoadControlWord(0x037F);
-  const std::string difference = x87::Compare(op, a, b);
+  const std::string difference = x87::Compare(op, a, b).difference;
   if (!difference.empty()) {
     std::fprintf(stderr, "\n*** software and x87 differ: %s\n", difference.c_str());
     std::abort();

@@ -58,6 +58,101 @@ TEST(Extended, UnderflowDenormalsAndInexactStaySilent) {
   EXPECT_EQ(ToDoubleChecked(X(DBL_MAX)), DBL_MAX);
 }
 
+// The flags each operation reports, as the x87 unit sets them under control
+// word 0x037F (tests/x87 compares every operation with the hardware; these
+// rows hold on every processor).
+struct ArithmeticFlags {
+  const char* what;
+  Extended (*operation)(Extended, Extended, unsigned&);
+  Extended a;
+  Extended b;
+  Extended result;
+  unsigned flags;
+};
+
+TEST(Extended, ArithmeticReportsTheX87Flags) {
+  using namespace flags;
+  const Extended kOne = X(1);
+  const Extended kLargestDenormal = FromBits(0x0000, 0x7FFFFFFFFFFFFFFF);
+  const Extended kSmallestNormal = FromBits(0x0001, 0x8000000000000000);
+  const Extended kSmallestDenormal = FromBits(0x0000, 0x0000000000000001);
+  const ArithmeticFlags cases[] = {
+      // Found by Berkeley TestFloat 3: the product rounds up to the smallest
+      // normal and is not tiny after rounding, so no underflow.
+      {"largest denormal x (1 + 2^-63)", Mul, kLargestDenormal, FromBits(0x3FFF, 0x8000000000000001),
+       kSmallestNormal, kDenormal | kInexact},
+      {"tiny after rounding to 64 bits, then a tie rounded up", Mul, kSmallestNormal,
+       FromBits(0x3FFE, 0xFFFFFFFFFFFFFFFF), kSmallestNormal, kUnderflow | kInexact},
+      {"an exact denormal product", Mul, kSmallestNormal, X(0.5), FromBits(0x0000, 0x4000000000000000), 0},
+      {"a rounded denormal quotient", Div, kSmallestNormal, X(3), FromBits(0x0000, 0x2AAAAAAAAAAAAAAB),
+       kUnderflow | kInexact},
+      {"denormal operands of an exact sum", Add, kSmallestDenormal, kSmallestDenormal,
+       FromBits(0x0000, 0x0000000000000002), kDenormal},
+      {"a pseudo-denormal operand, packed again", Mul, FromBits(0x0000, 0x8000000000000000), kOne,
+       kSmallestNormal, kDenormal},
+      {"zero times a denormal", Mul, X(0), kSmallestDenormal, X(0), kDenormal},
+      {"a quiet NaN comes before a denormal", Add, kSmallestDenormal, FromBits(0x7FFF, 0xC000000000000000),
+       FromBits(0x7FFF, 0xC000000000000000), 0},
+      {"a zero divisor comes before a denormal", Div, kSmallestDenormal, X(0), kInfinity, kZeroDivide},
+      {"a tie, to even", Add, kOne, FromBits(0x3FBF, 0x8000000000000000), kOne, kInexact},
+      {"overflow", Mul, kHuge, X(2), kInfinity, kOverflow | kInexact},
+      {"zero by zero", Div, X(0), X(0), kIndefinite, kInvalid},
+      {"infinity minus infinity", Sub, kInfinity, kInfinity, kIndefinite, kInvalid},
+      {"an unnormal operand", Add, FromBits(0x3FFF, 0x4000000000000000), kOne, kIndefinite, kInvalid},
+  };
+  for (const ArithmeticFlags& c : cases) {
+    SCOPED_TRACE(c.what);
+    unsigned status = 0;
+    EXPECT_EQ(BitsOf(c.operation(c.a, c.b, status)), BitsOf(c.result));
+    EXPECT_EQ(status, c.flags);
+  }
+}
+
+TEST(Extended, ConversionsReportTheX87Flags) {
+  using namespace flags;
+  const struct {
+    const char* what;
+    Extended x;
+    std::uint64_t bits;
+    unsigned flags;
+  } toDouble[] = {
+      {"a tie at 53 bits rounds up to the smallest normal: not tiny", FromBits(0x3C00, 0xFFFFFFFFFFFFFC00),
+       0x0010000000000000, kInexact},
+      {"rounds up to the smallest normal as a denormal, tiny at 53 bits", FromBits(0x3C00, 0xFFFFFFFFFFFFFBFF),
+       0x0010000000000000, kUnderflow | kInexact},
+      {"an extended denormal: no denormal flag", FromBits(0x0000, 0x0000000000000001), 0, kUnderflow | kInexact},
+      {"beyond the double range", k1e309, 0x7FF0000000000000, kOverflow | kInexact},
+      {"a signalling NaN", FromBits(0x7FFF, 0x8000000000000001), 0x7FF8000000000000, kInvalid},
+  };
+  for (const auto& c : toDouble) {
+    SCOPED_TRACE(c.what);
+    unsigned status = 0;
+    const double d = ToDouble(c.x, status);
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    EXPECT_EQ(bits, c.bits);
+    EXPECT_EQ(status, c.flags);
+  }
+  const struct {
+    const char* what;
+    std::uint64_t bits;
+    Extended x;
+    unsigned flags;
+  } fromDouble[] = {
+      {"the smallest denormal double", 0x0000000000000001, FromBits(0x3BCD, 0x8000000000000000), kDenormal},
+      {"the smallest normal double", 0x0010000000000000, FromBits(0x3C01, 0x8000000000000000), 0},
+      {"a signalling NaN", 0x7FF0000000000001, FromBits(0x7FFF, 0xC000000000000800), kInvalid},
+  };
+  for (const auto& c : fromDouble) {
+    SCOPED_TRACE(c.what);
+    double d;
+    std::memcpy(&d, &c.bits, sizeof d);
+    unsigned status = 0;
+    EXPECT_EQ(BitsOf(FromDouble(d, status)), BitsOf(c.x));
+    EXPECT_EQ(status, c.flags);
+  }
+}
+
 // Flags belong to one operation: nothing an earlier step raised is seen by
 // the next.
 TEST(Extended, AFlagOfAnEarlierStepIsNotBlamedOnTheNextStep) {

@@ -11,17 +11,24 @@
 
 namespace tablor::x87 {
 
-// The flags compared: the three that are errors, and inexact. Underflow is
-// left out: the x87 unit and the software type agree on the result of a tiny
-// value, which is all the engine sees.
-inline constexpr unsigned kComparedFlags = flags::kErrors | flags::kInexact;
+// All six exception bits of the status word are compared.
+inline constexpr unsigned kComparedFlags = 0x3F;
 
-enum class Operation { Add, Sub, Mul, Div, RoundToInteger, ToInt64, ToDouble, FromDouble };
-inline constexpr int kOperationCount = 8;
+enum class Operation { Add, Sub, Mul, Div, NearestInteger, ToDouble, FromDouble };
+inline constexpr int kOperationCount = 7;
 
 inline const char* Name(Operation op) {
-  static const char* const names[] = {"Add", "Sub", "Mul", "Div", "RoundToInteger", "ToInt64", "ToDouble", "FromDouble"};
+  static const char* const names[] = {"Add", "Sub", "Mul", "Div", "NearestInteger", "ToDouble", "FromDouble"};
   return names[static_cast<int>(op)];
+}
+
+// NearestInteger's operand brought into the range it is defined for (a
+// normal value from 1 to below 2^64): the integer bit set, the sign cleared
+// and, outside that range, the exponent taken modulo 64.
+inline Extended NearestIntegerOperand(Extended x) {
+  const unsigned field = x.ExponentField();
+  const unsigned inRange = field - 16383u < 64 ? field : 16383 + field % 64;
+  return {x.significand | 1ull << 63, static_cast<std::uint16_t>(inRange)};
 }
 
 inline std::string Hex(Extended x) {
@@ -43,37 +50,47 @@ inline std::string Flags(unsigned status) {
   return buffer;
 }
 
-// Empty when both agree, else a line with the operands and both results. For
-// FromDouble the double's bits are a.significand; the unary operations
+// What the comparison of one operation found: empty `difference` when both
+// agree, else a line with the operands and both results; `flags` are the
+// hardware's.
+struct Comparison {
+  std::string difference;
+  unsigned flags = 0;
+};
+
+// For FromDouble the double's bits are a.significand; the unary operations
 // ignore b.
-inline std::string Compare(Operation op, Extended a, Extended b) {
+inline Comparison Compare(Operation op, Extended a, Extended b) {
   std::string hardware;
   std::string software;
   unsigned status = 0;
+  unsigned hardwareStatus = 0;
+  bool same = false;
   switch (op) {
     case Operation::Add:
     case Operation::Sub:
     case Operation::Mul:
-    case Operation::Div:
-    case Operation::RoundToInteger: {
+    case Operation::Div: {
       Result hw;
       Extended sw;
       if (op == Operation::Add) hw = x87::Add(a, b), sw = tablor::Add(a, b, status);
       else if (op == Operation::Sub) hw = x87::Sub(a, b), sw = tablor::Sub(a, b, status);
       else if (op == Operation::Mul) hw = x87::Mul(a, b), sw = tablor::Mul(a, b, status);
-      else if (op == Operation::Div) hw = x87::Div(a, b), sw = tablor::Div(a, b, status);
-      else hw = x87::RoundToInteger(a), sw = tablor::RoundToInteger(a, status);
-      if (hw.value == sw && (hw.status & kComparedFlags) == (status & kComparedFlags)) return {};
-      hardware = Hex(hw.value) + " flags " + Flags(hw.status);
-      software = Hex(sw) + " flags " + Flags(status);
+      else hw = x87::Div(a, b), sw = tablor::Div(a, b, status);
+      hardwareStatus = hw.status;
+      same = hw.value == sw;
+      hardware = Hex(hw.value);
+      software = Hex(sw);
       break;
     }
-    case Operation::ToInt64: {
-      const IntegerResult hw = x87::ToInt64(a);
-      const std::int64_t sw = tablor::ToInt64(a, status);
-      if (hw.value == sw && (hw.status & kComparedFlags) == (status & kComparedFlags)) return {};
-      hardware = Hex(static_cast<std::uint64_t>(hw.value)) + " flags " + Flags(hw.status);
-      software = Hex(static_cast<std::uint64_t>(sw)) + " flags " + Flags(status);
+    case Operation::NearestInteger: {
+      a = NearestIntegerOperand(a);
+      const Result hw = x87::RoundToInteger(a);
+      const Extended sw = FromUInt64(detail::NearestInteger(a, status));
+      hardwareStatus = hw.status;
+      same = hw.value == sw;
+      hardware = Hex(hw.value);
+      software = Hex(sw);
       break;
     }
     case Operation::ToDouble: {
@@ -81,9 +98,10 @@ inline std::string Compare(Operation op, Extended a, Extended b) {
       const double d = tablor::ToDouble(a, status);
       std::uint64_t sw;
       std::memcpy(&sw, &d, sizeof sw);
-      if (hw.bits == sw && (hw.status & kComparedFlags) == (status & kComparedFlags)) return {};
-      hardware = Hex(hw.bits) + " flags " + Flags(hw.status);
-      software = Hex(sw) + " flags " + Flags(status);
+      hardwareStatus = hw.status;
+      same = hw.bits == sw;
+      hardware = Hex(hw.bits);
+      software = Hex(sw);
       break;
     }
     case Operation::FromDouble: {
@@ -91,13 +109,17 @@ inline std::string Compare(Operation op, Extended a, Extended b) {
       double d;
       std::memcpy(&d, &a.significand, sizeof d);
       const Extended sw = tablor::FromDouble(d, status);
-      if (hw.value == sw && (hw.status & kComparedFlags) == (status & kComparedFlags)) return {};
-      hardware = Hex(hw.value) + " flags " + Flags(hw.status);
-      software = Hex(sw) + " flags " + Flags(status);
+      hardwareStatus = hw.status;
+      same = hw.value == sw;
+      hardware = Hex(hw.value);
+      software = Hex(sw);
       break;
     }
   }
-  return std::string(Name(op)) + "(" + Hex(a) + ", " + Hex(b) + "): x87 " + hardware + ", software " + software;
+  if (same && (hardwareStatus & kComparedFlags) == (status & kComparedFlags)) return {{}, hardwareStatus};
+  return {std::string(Name(op)) + "(" + Hex(a) + ", " + Hex(b) + "): x87 " + hardware + " flags " +
+              Flags(hardwareStatus) + ", software " + software + " flags " + Flags(status),
+          hardwareStatus};
 }
 
 }  // namespace tablor::x87

@@ -1,7 +1,8 @@
 // Every operation of the software extended type against the x87 unit under
-// control word 0x037F: edge operands in every combination, then seeded random
-// operands (TABLOR_DIFF_OPERATIONS per operation, a million unless set;
-// TABLOR_DIFF_SEED picks another seed).
+// control word 0x037F, the value and all six flags: edge operands in every
+// combination, then seeded random operands (TABLOR_DIFF_OPERATIONS per
+// operation, a million unless set; TABLOR_DIFF_SEED picks another seed).
+// Each test prints how often the hardware raised each flag.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +26,8 @@ const Extended kEdges[] = {
     E(0x0000, 2),
     E(0x0000, 3),
     E(0x0000, 0x4000000000000000),   // 2^-16383
-    E(0x0000, 0x7FFFFFFFFFFFFFFF),   // largest denormal, just below 2^-16382
+    E(0x0000, 0x7FFFFFFFFFFFFFFF),   // largest denormal; times 1 + 2^-63 it rounds up to
+                                     // 2^-16382, not tiny after rounding (TestFloat)
     E(0x0000, 0x8000000000000000),   // pseudo-denormal 2^-16382
     E(0x0000, 0xFFFFFFFFFFFFFFFF),   // pseudo-denormal
     E(0x0001, 0x8000000000000000),   // 2^-16382, the smallest normal
@@ -37,6 +39,8 @@ const Extended kEdges[] = {
     E(0x3FFD, 0x8000000000000000),   // 0.25
     E(0x3FFE, 0x8000000000000000),   // 0.5
     E(0x3FFE, 0xC000000000000000),   // 0.75
+    E(0x3FFE, 0xFFFFFFFFFFFFFFFF),   // 1 - 2^-64: times 2^-16382 tiny after rounding, a tie
+                                     // that rounds up to 2^-16382
     E(0x3FFF, 0x8000000000000000),   // 1
     E(0x3FFF, 0x8000000000000001),   // 1 + 2^-63
     E(0x3FFF, 0xC000000000000000),   // 1.5
@@ -54,6 +58,8 @@ const Extended kEdges[] = {
     E(0x43FF, 0x8000000000000000),   // 2^1024
     E(0x3C01, 0x8000000000000000),   // smallest normal double
     E(0x3C00, 0xFFFFFFFFFFFFFFFF),   // just below it
+    E(0x3C00, 0xFFFFFFFFFFFFFC00),   // a tie at 53 bits: rounds up to it, not tiny
+    E(0x3C00, 0xFFFFFFFFFFFFFBFF),   // rounds up to it as a denormal, tiny at 53 bits
     E(0x3BCD, 0x8000000000000000),   // smallest denormal double
     E(0x3BCC, 0x8000000000000000),   // half of it: ties to zero
     E(0x3BCC, 0x8000000000000001),   // just above half: rounds up
@@ -81,7 +87,7 @@ std::vector<Extended> EdgeOperands() {
 }
 
 constexpr Operation kBinary[] = {Operation::Add, Operation::Sub, Operation::Mul, Operation::Div};
-constexpr Operation kUnary[] = {Operation::RoundToInteger, Operation::ToInt64, Operation::ToDouble};
+constexpr Operation kUnary[] = {Operation::NearestInteger, Operation::ToDouble};
 
 class ExtendedDifferential : public ::testing::Test {
  protected:
@@ -89,14 +95,40 @@ class ExtendedDifferential : public ::testing::Test {
 
   // Records a mismatch; stops the test after a few, which say enough.
   void Check(Operation op, Extended a, Extended b) {
-    ++compared_;
-    const std::string difference = Compare(op, a, b);
-    if (difference.empty()) return;
-    ADD_FAILURE() << difference;
+    const Comparison comparison = Compare(op, a, b);
+    Count(op, comparison.flags);
+    if (comparison.difference.empty()) return;
+    ADD_FAILURE() << comparison.difference;
     ASSERT_LT(++failures_, 20) << "too many differences";
   }
 
-  long long compared_ = 0;
+  // How many operations of each kind were compared and how many of them
+  // raised each flag on the hardware (and so in software too), as a table.
+  void PrintCounts() const {
+    std::printf("%-15s %12s %10s %10s %10s %10s %10s %10s\n", "operation", "compared", "invalid", "denormal",
+                "zerodivide", "overflow", "underflow", "inexact");
+    for (int op = 0; op < kOperationCount; ++op) {
+      std::printf("%-15s %12lld", Name(static_cast<Operation>(op)), compared_[op]);
+      for (const long long n : raised_[op]) std::printf(" %10lld", n);
+      std::printf("\n");
+    }
+  }
+
+  long long Compared() const {
+    long long total = 0;
+    for (const long long n : compared_) total += n;
+    return total;
+  }
+
+ private:
+  void Count(Operation op, unsigned hardwareFlags) {
+    const int i = static_cast<int>(op);
+    ++compared_[i];
+    for (int bit = 0; bit < 6; ++bit) raised_[i][bit] += (hardwareFlags >> bit) & 1;
+  }
+
+  long long compared_[kOperationCount] = {};
+  long long raised_[kOperationCount][6] = {};
   int failures_ = 0;
 };
 
@@ -115,12 +147,14 @@ TEST_F(ExtendedDifferential, EdgeOperandsInEveryCombination) {
         0xFFF4000000000000ull, 0x3FF0000000000000ull}) {
     ASSERT_NO_FATAL_FAILURE(Check(Operation::FromDouble, E(0, bits), E(0, bits)));
   }
+  PrintCounts();
 }
 
 // Operands drawn to hit the interesting parts often: exponents near the
-// ends of the range, near each other (cancellation, ties) and anywhere;
-// significands dense, sparse (exact results, ties) or without the integer
-// bit (denormals and the encodings the hardware rejects).
+// ends of the range, near each other (cancellation, ties), making a product
+// near the smallest normal (underflow, denormal operands) and anywhere;
+// significands dense, sparse (exact results, ties), zero or without the
+// integer bit (denormals and the encodings the hardware rejects).
 class OperandSource {
  public:
   explicit OperandSource(std::uint64_t seed) : random_(seed) {}
@@ -135,6 +169,13 @@ class OperandSource {
       case 3: field = 0x3FFF - 70 + static_cast<unsigned>(random_() % 140); break;
       case 4: field = 0x3C00 - 70 + static_cast<unsigned>(random_() % 140); break;  // double denormals
       case 5: field = 0x43FF - 5 + static_cast<unsigned>(random_() % 10); break;     // double overflow
+      case 6:
+        if (near != nullptr) {  // a product with `near` at the lower end of the normal range
+          const int f = 16383 + 1 - static_cast<int>(near->ExponentField()) + static_cast<int>(random_() % 3) - 1;
+          field = static_cast<unsigned>(f < 0 ? 0 : f > 0x7FFF ? 0x7FFF : f);
+          break;
+        }
+        [[fallthrough]];
       default:
         if (near != nullptr) {
           const int f = static_cast<int>(near->ExponentField()) - 70 + static_cast<int>(random_() % 141);
@@ -156,6 +197,7 @@ class OperandSource {
         break;
       case 3:
         if (random_() % 4 == 0) significand &= ~(1ull << 63);  // denormal, pseudo-NaN, unnormal
+        if (random_() % 8 == 0) significand = 0;  // zero, pseudo-infinity, unnormal zero
         break;
       default:
         significand |= 1ull << 63;
@@ -194,8 +236,9 @@ TEST_F(ExtendedDifferential, SeededRandomOperands) {
     if (i % 2 == 0) d = (d & 0x800FFFFFFFFFFFFFu) | ((d % 3 == 0 ? 0x7FFull : d % 3 == 1 ? 0ull : 1ull) << 52);
     ASSERT_NO_FATAL_FAILURE(Check(Operation::FromDouble, E(0, d), E(0, d)));
   }
-  RecordProperty("operations", std::to_string(compared_));
-  std::printf("compared %lld operations (seed %llu)\n", compared_, static_cast<unsigned long long>(Seed()));
+  RecordProperty("operations", std::to_string(Compared()));
+  std::printf("compared %lld operations (seed %llu)\n", Compared(), static_cast<unsigned long long>(Seed()));
+  PrintCounts();
 }
 
 }  // namespace

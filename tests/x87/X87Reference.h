@@ -53,6 +53,7 @@ TABLOR_X87_BINARY(Mul, "fmul")
 TABLOR_X87_BINARY(Div, "fdiv")
 #undef TABLOR_X87_BINARY
 
+// frndint: to an integer under the control word's rounding.
 inline Result RoundToInteger(Extended a) {
   const long double x = ToLongDouble(a);
   long double r;
@@ -60,20 +61,6 @@ inline Result RoundToInteger(Extended a) {
   asm volatile("fnclex\n\tfldt %2\n\tfrndint\n\tfstpt %0\n\tfnstsw %%ax"
                : "=m"(r), "=a"(status) : "m"(x) : "st", "memory");
   return {FromLongDouble(r), status & 0x3Fu};
-}
-
-struct IntegerResult {
-  std::int64_t value;
-  unsigned status;
-};
-
-inline IntegerResult ToInt64(Extended a) {
-  const long double x = ToLongDouble(a);
-  std::int64_t r;
-  std::uint16_t status;
-  asm volatile("fnclex\n\tfldt %2\n\tfistpll %0\n\tfnstsw %%ax"
-               : "=m"(r), "=a"(status) : "m"(x) : "st", "memory");
-  return {r, status & 0x3Fu};
 }
 
 struct DoubleResult {
