@@ -306,23 +306,23 @@ double ToDouble(Extended x, unsigned& status) {
   switch (u.kind) {
     case Kind::Unsupported:
       status |= flags::kInvalid;
-      return std::bit_cast<double>(0xFFF8000000000000u);
+      return __builtin_bit_cast(double, 0xFFF8000000000000u);
     case Kind::SignallingNaN:
       status |= flags::kInvalid;
       [[fallthrough]];
     case Kind::QuietNaN:
-      return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((x.significand << 1) >> 12));
+      return __builtin_bit_cast(double, sign | 0x7FF8000000000000u | ((x.significand << 1) >> 12));
     case Kind::Infinity:
-      return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+      return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
     case Kind::Zero:
-      return std::bit_cast<double>(sign);
+      return __builtin_bit_cast(double, sign);
     case Kind::Finite:
       break;
   }
   int field = u.exponent + 1023;
   if (field >= 0x7FF) {
     status |= flags::kOverflow | flags::kInexact;
-    return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
   }
   unsigned shift = 11;
   const bool denormal = field < 1;
@@ -350,13 +350,13 @@ double ToDouble(Extended x, unsigned& status) {
   }
   if ((bits >> 52) >= 0x7FF) {
     status |= flags::kOverflow | flags::kInexact;
-    return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
   }
-  return std::bit_cast<double>(sign | bits);
+  return __builtin_bit_cast(double, sign | bits);
 }
 
 Extended detail::FromDoubleGeneral(double d, unsigned& status) {
-  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto bits = __builtin_bit_cast(std::uint64_t, d);
   const bool negative = (bits >> 63) != 0;
   const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
   const std::uint64_t fraction = bits & ((1ull << 52) - 1);
