@@ -32,8 +32,8 @@ git archive HEAD debian | tar -x -C "$out/tablor-$upstream"
 
 cd "$out/tablor-$upstream"
 if [[ $arch == "$host" ]]; then
-  dpkg-buildpackage --no-sign
+  dpkg-buildpackage --no-sign --jobs-try=auto
 else
   DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
-    dpkg-buildpackage --no-sign --host-arch "$arch" --build=any --build-profiles=cross,nocheck
+    dpkg-buildpackage --no-sign --jobs-try=auto --host-arch "$arch" --build=any --build-profiles=cross,nocheck
 fi
