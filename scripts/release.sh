@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fail() { echo "release.sh: $*" >&2; exit 1; }
-git rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+[[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]] \
   || fail "$PWD is not a git clone: the tarball is made from a commit by git archive"
 git rev-parse -q --verify HEAD >/dev/null || fail "the clone has no commit yet"
 version=$(sed -n 's/^project(Tablor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
