@@ -48,4 +48,4 @@ fi
 [[ $("${qemu[@]}" "$unpacked/usr/bin/tablor" --version) == "tablor 2.0" ]] \
   || { echo "FAIL: the packaged arm64 program's --version"; exit 1; }
 echo "PASS: the packaged arm64 program under qemu-aarch64"
-bash scripts/lint-package.sh "$dir"/*.deb
+bash scripts/lint-package.sh "$dir"/tablor_*_arm64.changes

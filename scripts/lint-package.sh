@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs Debian's lintian on built packages (source packages as .dsc, binary
-# packages as .deb) with every tag shown (info, pedantic and experimental
-# too) and fails on any tag but initial-upload-closes-no-bugs: the first
-# upload to Debian closes the bug that announces it, which only exists once
-# someone files it for that upload.
+# Runs Debian's lintian on built packages (a .changes file for a source
+# package and its binary packages together, or a .dsc or .deb alone) with
+# every tag shown (info, pedantic and experimental too) and fails on any tag
+# but initial-upload-closes-no-bugs: the first upload to Debian closes the
+# bug that announces it, which only exists once someone files it for that
+# upload.
 #   bash scripts/lint-package.sh PACKAGE...
 set -euo pipefail
 allowed='initial-upload-closes-no-bugs'

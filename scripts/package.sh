@@ -31,7 +31,7 @@ if readelf -d "$unpacked/usr/bin/tablor" | grep -E 'RPATH|RUNPATH'; then
 fi
 echo "PASS: /usr/bin/tablor hardened, without RUNPATH"
 
-bash scripts/lint-package.sh "$dir"/tablor_*.dsc "$dir"/*.deb
+bash scripts/lint-package.sh "$dir"/tablor_*_"$(dpkg --print-architecture)".changes
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
