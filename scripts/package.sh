@@ -42,8 +42,14 @@ trap 'rm -rf "$unpacked"; "${sudo_cmd[@]}" apt-get remove -y -qq tablor >/dev/nu
 # package, which autopkgtest installs first.
 results=$dir/autopkgtest
 rm -rf "$results"
-"${sudo_cmd[@]}" autopkgtest --quiet --output-dir "$results" --summary-file "$results.summary" \
-  "$deb" "$dir"/tablor-*/ -- null || { cat "$results.summary" 2>/dev/null; echo "FAIL: autopkgtest"; exit 1; }
+# Its whole output is kept in $results/log.
+if ! "${sudo_cmd[@]}" autopkgtest --output-dir "$results" --summary-file "$results.summary" \
+     "$deb" "$dir"/tablor-*/ -- null >/dev/null 2>&1; then
+  tail -60 "$results/log" 2>/dev/null
+  cat "$results.summary" 2>/dev/null
+  echo "FAIL: autopkgtest (its log: $results/log)"
+  exit 1
+fi
 echo "autopkgtest:"
 sed 's/^/  /' "$results.summary"
 
