@@ -29,6 +29,7 @@ mkdir -p "$out"
 cp "$tarball" "$out/tablor_$upstream.orig.tar.gz"
 tar -xzf "$tarball" -C "$out"
 git archive HEAD debian | tar -x -C "$out/tablor-$upstream"
+git rev-parse HEAD >"$out/commit"
 
 cd "$out/tablor-$upstream"
 if [[ $arch == "$host" ]]; then

@@ -42,7 +42,9 @@ opposite_locale=C
 [[ ${LC_ALL:-} == C ]] && opposite_locale=C.UTF-8
 if [[ $# -ge 1 ]]; then
   first=$(cd "$1" && pwd)
-  echo "build one: $first (already built)"
+  # The second build is of the commit the first was built from.
+  commit=$(cat "$first/commit")
+  echo "build one: $first (already built, commit ${commit:0:7})"
 else
   build one "$work/a/tablor" 0022 UTC C.UTF-8
   first=$work/a/tablor/build/deb/$arch
