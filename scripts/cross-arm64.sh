@@ -2,8 +2,8 @@
 # The whole program for arm64: cross-built with Debian's multiarch Qt, the
 # real arm64 executable run under qemu-aarch64 (command line, no display), its
 # window test suites run offscreen under qemu-aarch64 through ctest, then
-# tablor_2.0_arm64.deb built with its dependencies computed from the arm64 ELF
-# file and checked by lintian.
+# the arm64 packages cross-built by dpkg-buildpackage (build/deb/arm64) and
+# checked by lintian.
 #   bash scripts/cross-arm64.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +30,22 @@ echo "PASS: the arm64 executable under qemu-aarch64: --version, --help, no displ
 
 ctest --preset cross-arm64-app -j "$jobs"
 
-(cd "$build" && rm -f tablor_*.deb && cpack -G DEB >/dev/null)
-deb=$(ls "$PWD/$build"/tablor_*_arm64.deb)
-dpkg-deb --field "$deb" Package Version Architecture Depends
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/tablor | file - | grep -q 'ARM aarch64' \
+# The package: dpkg-buildpackage cross-building for arm64 (the suite above
+# has run, so with the nocheck profile), then the same checks as on amd64.
+bash scripts/build-deb.sh arm64
+dir=$PWD/build/deb/arm64
+deb=$(ls "$dir"/tablor_*_arm64.deb)
+dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+file "$unpacked/usr/bin/tablor" | grep -q 'ARM aarch64' \
   || { echo "FAIL: /usr/bin/tablor in $deb is not an arm64 program"; exit 1; }
-bash scripts/lint-package.sh "$deb"
+if readelf -d "$unpacked/usr/bin/tablor" | grep -E 'RPATH|RUNPATH'; then
+  echo "FAIL: the arm64 /usr/bin/tablor has a run-time library path"
+  exit 1
+fi
+[[ $("${qemu[@]}" "$unpacked/usr/bin/tablor" --version) == "tablor 2.0" ]] \
+  || { echo "FAIL: the packaged arm64 program's --version"; exit 1; }
+echo "PASS: the packaged arm64 program under qemu-aarch64"
+bash scripts/lint-package.sh "$dir"/tablor_*_arm64.changes

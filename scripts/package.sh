@@ -1,27 +1,59 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release build, requires lintian to find
-# no error and no warning in it (info and pedantic tags are printed), installs
-# it with apt-get,
-# starts the program with the command of its installed desktop entry, ends it
-# as a session would (SIGTERM) and requires exit code 0; then removes the
-# package again.
+# Builds the Debian source package and the amd64 binary packages with
+# dpkg-buildpackage (scripts/build-deb.sh, in build/deb/amd64), checks that
+# /usr/bin/tablor is hardened (hardening-check) and has no RUNPATH, runs
+# lintian on the source and binary packages (scripts/lint-package.sh), runs
+# the autopkgtest tests of debian/tests against the installed package
+# (autopkgtest's null runner: on this machine), then installs the package
+# with apt-get, starts the program with the command of its installed desktop
+# entry, ends it as a session would (SIGTERM), requires exit code 0 and
+# removes the package again.
 #   bash scripts/package.sh
+# DEB_BUILD_OPTIONS=nocheck builds the package without running (or even
+# building) the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target tablor tablor_docs
-(cd build/release && rm -f tablor_*.deb && cpack -G DEB >/dev/null)
-deb=$(ls "$PWD"/build/release/tablor_*.deb)
-dpkg-deb --field "$deb" Package Version Depends
-bash scripts/lint-package.sh "$deb"
+bash scripts/build-deb.sh
+dir=$PWD/build/deb/$(dpkg --print-architecture)
+deb=$(ls "$dir"/tablor_*_"$(dpkg --print-architecture)".deb)
+dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+
+# The hardening Debian asks for. Control-flow protection (-fcf-protection)
+# is not among the flags dpkg-buildflags gives on Debian 12.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+hardening-check --nocfprotection "$unpacked/usr/bin/tablor"
+if readelf -d "$unpacked/usr/bin/tablor" | grep -E 'RPATH|RUNPATH'; then
+  echo "FAIL: /usr/bin/tablor has a run-time library path"
+  exit 1
+fi
+echo "PASS: /usr/bin/tablor hardened, without RUNPATH"
+
+bash scripts/lint-package.sh "$dir"/tablor_*_"$(dpkg --print-architecture)".changes
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get install -y -qq "$deb" >/dev/null
-trap '"${sudo_cmd[@]}" apt-get remove -y -qq tablor >/dev/null' EXIT
+trap 'rm -rf "$unpacked"; "${sudo_cmd[@]}" apt-get remove -y -qq tablor >/dev/null 2>&1 || true' EXIT
 
+# The autopkgtest tests run from the unpacked source tree against the
+# package, which autopkgtest installs first.
+results=$dir/autopkgtest
+rm -rf "$results"
+# Its whole output is kept in $results/log.
+if ! "${sudo_cmd[@]}" autopkgtest --output-dir "$results" --summary-file "$results.summary" \
+     "$deb" "$dir"/tablor-*/ -- null >/dev/null 2>&1; then
+  tail -60 "$results/log" 2>/dev/null
+  cat "$results.summary" 2>/dev/null
+  echo "FAIL: autopkgtest (its log: $results/log)"
+  exit 1
+fi
+echo "autopkgtest:"
+sed 's/^/  /' "$results.summary"
+
+"${sudo_cmd[@]}" apt-get install -y -qq "$deb" >/dev/null
 entry=$(dpkg -L tablor | grep '/usr/share/applications/.*\.desktop$')
 command=$(sed -n 's/^Exec=//p' "$entry")
 echo "desktop entry $entry runs: $command"

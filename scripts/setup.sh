@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
   libx11-dev libxdamage-dev libxcb1-dev
   desktop-file-utils appstream dpkg-dev file lintian man-db
+  build-essential debhelper devscripts autopkgtest
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca
   fonts-dejavu-core fonts-liberation2
