@@ -44,7 +44,7 @@ export class Calculator {
   }
   spinner(page: number): { box: Locator; up: Locator; down: Locator } {
     const order = this.page.locator('.order').nth(page);
-    return { box: order.getByRole('spinbutton'), up: order.locator('.up'), down: order.locator('.down') };
+    return { box: order.locator('[role=spinbutton]'), up: order.locator('.up'), down: order.locator('.down') };
   }
   get errorBox(): Locator { return this.page.locator('#ErrorBox'); }
   get infoDialog(): Locator { return this.page.locator('#InfoDialog'); }
