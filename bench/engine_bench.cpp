@@ -16,6 +16,7 @@
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
+#include "bench/NumberInputs.h"
 #include "tests/shared/CountingNew.h"
 #if defined(__x86_64__)
 #include "bench/X87Matrix.h"
@@ -36,19 +37,6 @@ class AllocationCounter {
  private:
   long long start_;
 };
-
-// Typical cell texts, with the point as separator for both parsers.
-constexpr std::array<const char*, 8> kCellTexts = {
-    "0", "12", "3.5", "-0.25", "123.456", "1e10", "0.001", "2.718281828"};
-
-// Typical results as they reach the display; the largest double shows as
-// 1.79769313486232E308.
-const std::array<tablor::Extended, 8> kResults = {
-    tablor::CheckedDiv(tablor::FromDouble(1), tablor::FromDouble(3)),
-    tablor::CheckedDiv(tablor::FromDouble(2), tablor::FromDouble(3)),
-    tablor::FromDouble(19.0), tablor::FromDouble(-4.0), tablor::FromDouble(0.6),
-    tablor::FromDouble(4.16740210049116e-18), tablor::FromDouble(std::numeric_limits<double>::max()),
-    tablor::FromDouble(12345.678)};
 
 // The same values as long double for snprintf: the 80-bit pattern on x86,
 // the nearest double elsewhere (a sanity check only).

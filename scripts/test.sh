@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tablor and runs every test: the release build (all tests), then the
-# debug build (engine tests again, so that no flag test passes only because
-# of how the optimiser ordered it, or only without optimisation).
+# Builds Tablor and runs every test: the release build (all tests), the
+# engine as WebAssembly (its tests and the module's binding under node), then
+# the debug build (engine tests again, so that no flag test passes only
+# because of how the optimiser ordered it, or only without optimisation).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +11,10 @@ jobs=$(nproc)
 cmake --preset release
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+
+cmake --preset wasm
+cmake --build --preset wasm -j "$jobs"
+ctest --preset wasm -j "$jobs"
 
 cmake --preset debug
 cmake --build --preset debug -j "$jobs" --target engine_tests engine_allocation_tests

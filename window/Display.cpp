@@ -9,13 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "engine/page/Page.h"
 
 namespace tablor {
-
-QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-  return message;
-}
 
 namespace {
 
@@ -43,7 +39,7 @@ void ShowErrorBox(const Exception& error) {
   box.setWindowTitle(BoxTitle());
   box.setIcon(QMessageBox::Critical);
   box.setTextFormat(Qt::PlainText);
-  box.setText(ErrorBoxText(QString::fromStdString(error.Message())));
+  box.setText(QString::fromStdString(ErrorBoxText(error.Message())));
   box.setStandardButtons(QMessageBox::Ok);
   ExecModal(box);
 }

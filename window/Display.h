@@ -19,14 +19,9 @@ namespace tablor {
 QString BoxTitle();
 void SetBoxTitle(const QString& title);
 
-// The message with a closing point, unless it is empty or already ends in a
-// character at or below the point's code: '.', '!', ')', '\'', ',', '-',
-// a blank or a control character.
-QString ErrorBoxText(const QString& message);
-
 // A modal message box: the application title as caption, the critical icon,
-// one OK button, the text always plain (a cell may hold markup). Returns when
-// the user has closed it.
+// one OK button, the error box's text (ErrorBoxText in engine/page/Page.h),
+// always plain (a cell may hold markup). Returns when the user has closed it.
 void ShowErrorBox(const Exception& error);
 
 // The information dialog: the application title as caption, no icon, the

@@ -1,5 +1,5 @@
-// Block text of grid cells: splitting clipboard text into rows and cells,
-// and joining cells back into it.
+// Block text of grid cells for the desktop's clipboard: the engine's text
+// form for Qt's strings, and the SYLK form.
 #include "window/GridText.h"
 
 #include <algorithm>
@@ -12,49 +12,25 @@
 namespace tablor {
 
 QString JoinCells(const CellBlock& rows) {
-  QStringList lines;
-  lines.reserve(rows.size());
-  for (const QStringList& cells : rows) lines.append(cells.join(u'\t'));
-  QString text = lines.join(u'\n');
-  // A last row of one empty cell would otherwise leave no trace at the end.
-  if (!rows.isEmpty() && rows.back() == QStringList{QString()}) text += u'\n';
-  return text;
-}
-
-namespace {
-
-QStringList SplitRow(QStringView line, int maxCols) {
-  QStringList cells;
-  qsizetype pos = 0;
-  while (cells.size() < maxCols) {
-    qsizetype tab = line.indexOf(u'\t', pos);
-    if (tab < 0) tab = line.size();
-    cells.append(line.sliced(pos, std::min(tab - pos, kMaxCellText)).toString());
-    if (tab == line.size()) break;
-    pos = tab + 1;
+  CellRows cells;
+  cells.reserve(rows.size());
+  for (const QStringList& row : rows) {
+    auto& texts = cells.emplace_back();
+    for (const QString& cell : row) texts.push_back(cell.toStdString());
   }
-  return cells;
+  return QString::fromStdString(tablor::JoinCells(cells));
 }
-
-}  // namespace
 
 CellBlock SplitCells(QStringView text, int maxRows, int maxCols) {
   CellBlock rows;
-  if (maxCols <= 0) return rows;
-  qsizetype pos = 0;
-  while (pos < text.size() && rows.size() < maxRows) {
-    qsizetype end = pos;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
-    rows.append(SplitRow(text.sliced(pos, end - pos), maxCols));
-    pos = end;
-    if (pos < text.size()) pos += text.sliced(pos).startsWith(u"\r\n") ? 2 : 1;
+  for (const auto& cells : tablor::SplitCells(text.toUtf8().toStdString(), maxRows, maxCols)) {
+    QStringList& row = rows.emplace_back();
+    for (const std::string& cell : cells) row.append(QString::fromStdString(cell));
   }
   return rows;
 }
 
-bool IsBlockText(QStringView text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; });
-}
+bool IsBlockText(QStringView text) { return tablor::IsBlockText(text.toUtf8().toStdString()); }
 
 namespace {
 

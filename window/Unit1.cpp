@@ -4,12 +4,11 @@
 
 #include <QKeyEvent>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/Arithmetic.h"
 #include "engine/Errors.h"
-#include "engine/Inverse.h"
-#include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/page/Page.h"
 #include "window/ui_Unit1.h"  // the form, its details filled in by the build
 #include "window/Accessibility.h"
 #include "window/Application.h"
@@ -19,36 +18,49 @@
 namespace tablor {
 namespace {
 
-// The order shown in an order box. The box is read-only and its spinner stays
-// within 2..4, so anything else means the form is broken; it is reported like
-// any text that is not an order rather than read past a matrix's end.
-int ReadOrder(const TEdit* box) {
-  const std::string text = box->text().toStdString();
-  const int n = ParseInteger(text);
-  if (n < 2 || n > 4) RaiseInvalidInteger(text);
-  return n;
-}
-
-auto CellsOf(const TStringGrid* grid) {
-  return [grid](int c, int r) { return grid->cell(c, r).toStdString(); };
-}
-
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-auto WriteInto(TStringGrid* grid) {
-  return [grid](int c, int r, const NumberText& text) { grid->setCell(c, r, ToQString(text.View())); };
+// A page's controls as the shared page logic sees them: its order box, its
+// input grids, and the grids it writes (the result grid, or on a reset every
+// grid of the page, resized to the order first).
+class FormPage final : public PageControls {
+ public:
+  FormPage(const TEdit* order, std::initializer_list<const TStringGrid*> inputs,
+           std::initializer_list<TStringGrid*> outputs, TEdit* answer = nullptr, bool resize = false)
+      : order_(order), inputs_(inputs), outputs_(outputs), answer_(answer), resize_(resize) {}
+
+  std::string OrderText() const override { return order_->text().toStdString(); }
+  std::string InputCell(int grid, int c, int r) const override {
+    return inputs_.at(grid)->cell(c, r).toStdString();
+  }
+  void OrderRead(int n) override {
+    if (!resize_) return;
+    for (TStringGrid* grid : outputs_) grid->setColCount(n);
+    for (TStringGrid* grid : outputs_) grid->setRowCount(n);
+  }
+  void WriteCell(int c, int r, std::string_view text) override {
+    const QString shown = ToQString(text);
+    for (TStringGrid* grid : outputs_) grid->setCell(c, r, shown);
+  }
+  void WriteAnswer(std::string_view text) override { answer_->setText(ToQString(text)); }
+
+ private:
+  const TEdit* order_;
+  std::vector<const TStringGrid*> inputs_;
+  std::vector<TStringGrid*> outputs_;
+  TEdit* answer_;
+  bool resize_;
+};
+
+void Run(PageAction action, FormPage page) {
+  DialogMessenger messenger;
+  RunPageAction(action, page, messenger);
 }
 
-void Resize(std::initializer_list<TStringGrid*> grids, int n) {
-  for (TStringGrid* grid : grids) grid->setColCount(n);
-  for (TStringGrid* grid : grids) grid->setRowCount(n);
-  for (int c = 0; c < n; ++c) {
-    for (int r = 0; r < n; ++r) {
-      for (TStringGrid* grid : grids) grid->setCell(c, r, QStringLiteral("0"));
-    }
-  }
+void Reset(const TEdit* order, std::initializer_list<TStringGrid*> grids) {
+  Run(PageAction::Reset, FormPage(order, {}, grids, nullptr, true));
 }
 
 }  // namespace
@@ -153,62 +165,42 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::N2Click(TObject*) { close(); }
 
 void TForm1::BitBtn1Click(TObject*) {
-  const int n = ReadOrder(Edit2);
-  CombineElementwise(ElementOp::Add, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  Run(PageAction::Add, FormPage(Edit2, {A1, A2}, {A3}));
   AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn2Click(TObject*) {
-  const int n = ReadOrder(Edit2);
-  CombineElementwise(ElementOp::Subtract, n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  Run(PageAction::Subtract, FormPage(Edit2, {A1, A2}, {A3}));
   AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn3Click(TObject*) {
-  const int n = ReadOrder(Edit2);
-  MultiplyMatrices(n, CellsOf(A1), CellsOf(A2), WriteInto(A3));
+  Run(PageAction::Multiply, FormPage(Edit2, {A1, A2}, {A3}));
   AnnounceResultGrid(A3);
 }
 
 void TForm1::BitBtn4Click(TObject*) {
-  const int n = ReadOrder(Edit3);
-  TMatrix m;  // only the leading n × n block is written and read
-  LoadMatrix(m, n, CellsOf(O));
-  const Extended det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
-  Edit1->setText(ToQString(FormatNumber(ToDoubleChecked(det)).View()));
+  Run(PageAction::Determinant, FormPage(Edit3, {O}, {}, Edit1));
   AnnounceAnswer(Edit1);
 }
 
 void TForm1::BitBtn5Click(TObject*) {
-  const int n = ReadOrder(Edit4);
-  TMatrix in;
-  TMatrix out;
-  ClearMatrix(in);
-  ClearMatrix(out);
-  LoadMatrix(in, n, CellsOf(M1));
-  DialogMessenger messenger;
-  if (n == 2) Inverse2(in, out, messenger);
-  else if (n == 3) Inverse3(in, out, messenger);
-  else Inverse4(in, out, messenger);
-  // out[i][j] goes to column j, row i; a singular matrix leaves zeros.
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) M2->setCell(j, i, ToQString(FormatNumber(out[i][j]).View()));
-  }
+  Run(PageAction::Inverse, FormPage(Edit4, {M1}, {M2}));
   AnnounceResultGrid(M2);
 }
 
 void TForm1::UpDown1Click(TObject*, TUDBtnType) {
-  Resize({A1, A2, A3}, ReadOrder(Edit2));
+  Reset(Edit2, {A1, A2, A3});
   AnnounceReset(A1);
 }
 
 void TForm1::UpDown2Click(TObject*, TUDBtnType) {
-  Resize({O}, ReadOrder(Edit3));
+  Reset(Edit3, {O});
   AnnounceReset(O);
 }
 
 void TForm1::UpDown3Click(TObject*, TUDBtnType) {
-  Resize({M1, M2}, ReadOrder(Edit4));
+  Reset(Edit4, {M1, M2});
   AnnounceReset(M1);
 }
 

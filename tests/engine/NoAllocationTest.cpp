@@ -22,11 +22,14 @@ class NullMessenger : public InfoMessenger {
   void ShowInfoMessage(std::string_view) override {}
 };
 
+// The text's address escapes, so that no compiler may drop the allocation
+// (clang removes a new and delete pair whose memory nothing else sees).
+const char* volatile g_escaped = nullptr;
+
 TEST(NoAllocation, CountingWorks) {
   EXPECT_GE(AllocationsDuring([] {
               std::string text(100, 'x');  // beyond the small-string buffer
-              volatile char c = text[50];
-              (void)c;
+              g_escaped = text.data();
             }),
             1);
 }

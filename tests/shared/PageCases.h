@@ -1,81 +1,52 @@
-// The arithmetic page's cases and the error boxes of the computing pages,
-// which the desktop window tests and the web window tests both run. Grids
-// in the tests' notation (GridNotation.h), numbers in point notation; each
-// suite writes them in its locale's.
+// What a page handler writes and which error box it ends with, for both
+// windows: the cells written before an error keep their new texts, the rest
+// their old ones. Grids in the tests' notation (GridNotation.h), numbers in
+// point notation; "." in `result` is a cell the handler did not write.
 #pragma once
 
 namespace tablor::test {
 
-struct ArithmeticCase {
-  const char* why;
-  int order;
-  char op;  // '+', '-' or 'x'
-  const char* left;
-  const char* right;
-  const char* result;
+struct PageCase {
+  const char* action;  // add, subtract, multiply, determinant, inverse
+  const char* order;   // the order box's text
+  const char* a;       // A1, O or M1
+  const char* b;       // A2; "" where the page has one grid
+  const char* result;  // A3 or M2 afterwards; nullptr on the determinant page
+  const char* answer;  // the answer box afterwards; nullptr: not written
+  const char* error;   // the error box's text; "" for none
 };
 
-inline constexpr ArithmeticCase kArithmeticCases[] = {
-    {"1 2 / 3 4 + 5 6 / 7 8", 2, '+', "1 2 / 3 4", "5 6 / 7 8", "6 8 / 10 12"},
-    {"1 2 / 3 4 - 5 6 / 7 8", 2, '-', "1 2 / 3 4", "5 6 / 7 8", "-4 -4 / -4 -4"},
-    {"1 2 / 3 4 x 5 6 / 7 8", 2, 'x', "1 2 / 3 4", "5 6 / 7 8", "19 22 / 43 50"},
-    {"5 6 / 7 8 x 1 2 / 3 4", 2, 'x', "5 6 / 7 8", "1 2 / 3 4", "23 34 / 31 46"},
-    {"fractions 0.5 + 0.25", 2, '+', "0.5 1 / 1 1", "0.25 0 / 0 0", "0.75 1 / 1 1"},
-    {"1/3 shown to 15 digits", 2, 'x', "1 0 / 0 1", "0.333333333333333333 0 / 0 2",
-     "0.333333333333333 0 / 0 2"},
-    // Sums stay extended: beyond the double range without an error.
-    {"1e4000 + 1e4000", 2, '+', "1e4000 0 / 0 0", "1e4000 0 / 0 0", "2E4000 0 / 0 0"},
-    {"order 3 product", 3, 'x', "1 2 3 / 4 5 6 / 7 8 9", "1 0 0 / 0 1 0 / 0 0 2", "1 2 6 / 4 5 12 / 7 8 18"},
-    {"order 4 difference", 4, '-', "1 1 1 1 / 1 1 1 1 / 1 1 1 1 / 1 1 1 1",
-     "0 1 2 3 / 0 1 2 3 / 0 1 2 3 / 0 1 2 3", "1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2"},
-};
-
-// Order 2. The result grid holds 9 in every cell before the failing click;
-// `result` is what it shows after the error.
-struct ArithmeticErrorCase {
-  const char* why;
-  char op;
-  const char* left;
-  const char* right;
-  const char* message;
-  const char* result;
-};
-
-inline constexpr ArithmeticErrorCase kArithmeticErrorCases[] = {
-    // Sum and difference walk column by column, the A1 cell first.
-    {"abc in A2 at column 1 row 0", '+', "1 2 / 3 4", "5 abc / 7 8",
-     "'abc' is not a valid floating point value.", "6 9 / 10 9"},
-    {"empty A1 cell", '-', "~ 2 / 3 4", "5 6 / 7 8", "'' is not a valid floating point value.", "9 9 / 9 9"},
-    {"A1 before A2 at one position", '+', "1 p / 3 4", "5 q / 7 8", "'p' is not a valid floating point value.",
-     "6 9 / 10 9"},
-    // The product reads row r, column c, index k; the first bad read decides.
-    {"product fails in row 1", 'x', "1 2 / 3 x", "1 0 / 0 1", "'x' is not a valid floating point value.",
-     "1 2 / 9 9"},
-    {"product reads A1 before A2", 'x', "1 a / 3 4", "1 b / 0 1", "'a' is not a valid floating point value.",
-     "9 9 / 9 9"},
-    {"sum beyond the extended range", '+', "1 1e4932 / 1 1", "1 1e4932 / 1 1", "Floating point overflow.",
-     "2 9 / 2 9"},
-    {"product running sum beyond double", 'x', "1e200 0 / 0 1", "1e200 0 / 0 1", "Floating point overflow.",
-     "9 9 / 9 9"},
-    {"markup stays plain text", '+', "<img_src=probe> 0 / 0 0", "0 0 / 0 0",
-     "'<img src=probe>' is not a valid floating point value.", "9 9 / 9 9"},
-    {"blanks quoted unchanged", '+', "1_2 0 / 0 0", "0 0 / 0 0", "'1 2' is not a valid floating point value.",
-     "9 9 / 9 9"},
-};
-
-// Order 2; the answer box keeps "Ответ".
-struct DeterminantErrorCase {
-  const char* why;
-  const char* rows;
-  const char* message;
-};
-
-inline constexpr DeterminantErrorCase kDeterminantErrorCases[] = {
-    {"empty cell in the first column", "1 2 / ~ 4", "'' is not a valid floating point value."},
-    // Column by column: cell (0, 1) is read before cell (1, 0).
-    {"two bad cells", "1 y / x 4", "'x' is not a valid floating point value."},
-    {"determinant beyond double", "1e200 0 / 0 1e200", "Floating point overflow."},
-    {"cell beyond double", "1e400 0 / 0 1", "Floating point overflow."},
+inline constexpr PageCase kPageCases[] = {
+    // Sum and difference: column by column, A1's cell before A2's.
+    {"add", "2", "1 x / 3 4", "1 2 / 3 4", "2 . / 6 .", nullptr, "'x' is not a valid floating point value."},
+    {"subtract", "2", "5 1 / 2 3", "1 1 / y 1", "4 . / . .", nullptr, "'y' is not a valid floating point value."},
+    {"add", "2", "1 2 / p 4", "1 2 / q 4", "2 . / . .", nullptr, "'p' is not a valid floating point value."},
+    {"add", "2", "1 1e4932 / 0 0", "1 1e4932 / 0 0", "2 . / 0 .", nullptr, "Floating point overflow."},
+    {"subtract", "2", "1e4932 0 / 0 0", "-1e4932 0 / 0 0", ". . / . .", nullptr, "Floating point overflow."},
+    {"add", "2", "1e400 0 / 0 0", "1 0 / 0 0", "1E400 0 / 0 0", nullptr, ""},
+    {"add", "2", "1 2 / 3 4", "1 2 / 3 _4_", "2 4 / 6 8", nullptr, ""},
+    {"add", "2", "1 2 / 3 4", "1 2 / ~ 4", "2 . / . .", nullptr, "'' is not a valid floating point value."},
+    // Product: row r, column c, index k; the sum rounded to double each step.
+    {"multiply", "2", "1 2 / 3 4", "5 6 / 7 8", "19 22 / 43 50", nullptr, ""},
+    {"multiply", "2", "1 2 / 3 4", "5 6 / 7 z", "19 . / . .", nullptr, "'z' is not a valid floating point value."},
+    {"multiply", "2", "1 0 / 0 1e200", "1 0 / 0 1e200", "1 0 / 0 .", nullptr, "Floating point overflow."},
+    {"multiply", "2", "0.1 0.2 / 0.3 0.4", "0.1 0.2 / 0.3 0.4", "0.07 0.1 / 0.15 0.22", nullptr, ""},
+    // Determinant: column by column; the answer box keeps its text on an error.
+    {"determinant", "2", "~ 1 / 2 3", "", nullptr, nullptr, "'' is not a valid floating point value."},
+    {"determinant", "2", "1 x / y 4", "", nullptr, nullptr, "'y' is not a valid floating point value."},
+    {"determinant", "2", "1e200 0 / 0 1e200", "", nullptr, nullptr, "Floating point overflow."},
+    {"determinant", "2", "1e400 0 / 0 1", "", nullptr, nullptr, "Floating point overflow."},
+    // Inverse: an error before the writes leaves M2 as it was.
+    {"inverse", "2", "1 2 / 3 q", "", ". . / . .", nullptr, "'q' is not a valid floating point value."},
+    {"inverse", "2", "1e200 0 / 0 1e200", "", ". . / . .", nullptr, "Floating point overflow."},
+    {"inverse", "2", "1e150 0 / 0 1e-310", "", ". . / . .", nullptr, "Floating point overflow."},
+    // The order box, read with ParseInteger and held to 2..4.
+    {"determinant", " 3", "1 0 0 / 0 2 0 / 0 0 3", "", nullptr, "6", ""},
+    {"determinant", "$2", "1 2 / 3 4", "", nullptr, "-2", ""},
+    {"determinant", "5", "1 2 / 3 4", "", nullptr, nullptr, "'5' is not a valid integer value."},
+    {"determinant", "1", "1 2 / 3 4", "", nullptr, nullptr, "'1' is not a valid integer value."},
+    {"add", "", "1 2 / 3 4", "1 2 / 3 4", ". . / . .", nullptr, "'' is not a valid integer value."},
+    {"inverse", "2 ", "1 2 / 3 4", "", ". . / . .", nullptr, "'2 ' is not a valid integer value."},
 };
 
 }  // namespace tablor::test

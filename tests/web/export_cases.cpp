@@ -6,7 +6,7 @@
 
 #include "tests/shared/GridNotation.h"
 #include "tests/shared/MatrixCases.h"
-#include "tests/shared/PageCases.h"
+#include "tests/shared/WindowCases.h"
 
 namespace tablor::test {
 namespace {

@@ -1,5 +1,5 @@
 // Block copy and paste on the cell grids, through real key events and the
-// application's clipboard, and the block text the two exchange.
+// application's clipboard (the block text itself: tests/engine/BlockTextTest).
 #include <QClipboard>
 #include <QMimeData>
 
@@ -7,17 +7,6 @@
 #include "window/GridText.h"
 
 namespace tablor::test {
-
-// A block in the tests' notation (GridNotation.h); "-" for no rows at all.
-QString Rows(const CellBlock& block) {
-  if (block.isEmpty()) return QStringLiteral("-");
-  std::vector<std::vector<std::string>> rows;
-  for (const QStringList& cells : block) {
-    rows.emplace_back();
-    for (const QString& cell : cells) rows.back().push_back(cell.toStdString());
-  }
-  return QString::fromStdString(Grid(std::move(rows)).Rows());
-}
 
 class ClipboardTest : public FormFixture {
   Q_OBJECT
@@ -36,42 +25,6 @@ class ClipboardTest : public FormFixture {
   void offscreenClipboardWorks() {
     Clipboard()->setText(QStringLiteral("a\tb"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("a\tb"));
-  }
-
-  void splitCells_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxRows");
-    QTest::addColumn<int>("maxCols");
-    QTest::addColumn<QString>("block");
-    QTest::newRow("CRLF, final break ignored") << "1,5\t2\r\n3\t4\r\n" << 4 << 4 << "1,5 2 / 3 4";
-    QTest::newRow("CR and LF mixed") << "1\r2\n3\r\n4" << 4 << 4 << "1 / 2 / 3 / 4";
-    QTest::newRow("CR then LF apart is two breaks") << "1\r\r\n2" << 4 << 4 << "1 / ~ / 2";
-    QTest::newRow("blank line keeps its row") << "1\n\n2\n" << 4 << 4 << "1 / ~ / 2";
-    QTest::newRow("only tabs split") << " 1,5; 2 \t3 4" << 4 << 4 << "_1,5;_2_ 3_4";
-    QTest::newRow("empty cells between tabs") << "\t\t\n" << 4 << 4 << "~ ~ ~";
-    QTest::newRow("lone break is one empty cell") << "\n" << 4 << 4 << "~";
-    QTest::newRow("empty text has no rows") << "" << 4 << 4 << "-";
-    QTest::newRow("cut to the limits") << "1\t2\t3\n4\t5\t6\n7\t8\t9" << 2 << 2 << "1 2 / 4 5";
-    QTest::newRow("no room") << "1" << 0 << 0 << "-";
-  }
-
-  void splitCells() {
-    QFETCH(QString, text);
-    QFETCH(int, maxRows);
-    QFETCH(int, maxCols);
-    QFETCH(QString, block);
-    QCOMPARE(Rows(SplitCells(text, maxRows, maxCols)), block);
-  }
-
-  void joinCells() {
-    QCOMPARE(JoinCells({{QStringLiteral("1,5"), QStringLiteral(" 2 ")}, {QString(), QStringLiteral("x")}}),
-             QStringLiteral("1,5\t 2 \n\tx"));
-    QCOMPARE(JoinCells({}), QString());
-    // A last row of one empty cell survives the way back through SplitCells.
-    const CellBlock emptyLast{{QStringLiteral("1")}, {QString()}};
-    QCOMPARE(JoinCells(emptyLast), QStringLiteral("1\n\n"));
-    QCOMPARE(SplitCells(JoinCells(emptyLast), 4, 4), emptyLast);
-    QCOMPARE(SplitCells(JoinCells({{QString()}}), 4, 4), (CellBlock{{QString()}}));
   }
 
   void paste_data() {

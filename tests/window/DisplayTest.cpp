@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Errors.h"
+#include "tests/shared/ErrorBoxCases.h"
 #include "tests/window/WindowTest.h"
 #include "window/Display.h"
 
@@ -35,23 +36,9 @@ class DisplayTest : public FormFixture {
   void closingPoint_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("cyrillic letter") << "ошибка" << "ошибка.";
-    QTest::newRow("digit") << "code 7" << "code 7.";
-    QTest::newRow("colon") << "see:" << "see:.";
-    QTest::newRow("question mark") << "why?" << "why?.";
-    QTest::newRow("slash, just above the point") << "a/" << "a/.";
-    QTest::newRow("point") << "done." << "done.";
-    QTest::newRow("exclamation mark") << "stop!" << "stop!";
-    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-    QTest::newRow("apostrophe") << "'a'" << "'a'";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("line break") << "a\n" << "a\n";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("markup") << "<b>bold</b>" << "<b>bold</b>.";
-    QTest::newRow("arg markers") << "%1%2" << "%1%2.";
+    for (const ErrorBoxCase& row : kErrorBoxCases) {
+      QTest::newRow(row.why) << QString::fromUtf8(row.message) << QString::fromUtf8(row.text);
+    }
   }
 
   // An error raised inside a handler, shown by the dispatch boundary.

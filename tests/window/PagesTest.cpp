@@ -3,7 +3,7 @@
 // and the information dialog of a matrix without inverse.
 #include "engine/Inverse.h"
 #include "tests/shared/MatrixCases.h"
-#include "tests/shared/PageCases.h"
+#include "tests/shared/WindowCases.h"
 #include "tests/window/WindowTest.h"
 
 namespace tablor::test {
