@@ -71,16 +71,7 @@ await esbuild.build({
   logLevel: 'warning',
 });
 
-// The page allows no script but its own files and the engine's WebAssembly.
-// Glue that builds functions from strings (emscripten's embind without
-// -sDYNAMIC_EXECUTION=0) needs 'unsafe-eval' as well.
-const glue = readFileSync(join(args.engine, 'tablor-engine.js'), 'utf8');
-let html = read('web/index.html');
-if (/new Function\(|\beval\(/.test(glue)) {
-  console.warn('site: the engine builds functions from strings; the page allows unsafe-eval');
-  html = html.replace("'wasm-unsafe-eval'", "'wasm-unsafe-eval' 'unsafe-eval'");
-}
-writeFileSync(join(out, 'index.html'), html);
+copyFileSync(join(root, 'web/index.html'), join(out, 'index.html'));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
 copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
 for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
