@@ -34,14 +34,28 @@ function fileFor(root, url) {
   }
 }
 
+// Each file read, hashed and compressed once while it stays unchanged.
+const loaded = new Map();
+function load(file) {
+  const { mtimeMs, size } = statSync(file);
+  const known = loaded.get(file);
+  if (known && known.mtimeMs === mtimeMs && known.size === size) return known;
+  const body = readFileSync(file);
+  const entry = {
+    mtimeMs, size, body, gzipped: gzipSync(body, { level: 9 }),
+    etag: `"${createHash('sha1').update(body).digest('hex').slice(0, 20)}"`,
+  };
+  loaded.set(file, entry);
+  return entry;
+}
+
 function respond(root, request, response) {
   const file = request.method === 'GET' || request.method === 'HEAD' ? fileFor(root, request.url ?? '/') : null;
   if (file === null) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
     return;
   }
-  const body = readFileSync(file);
-  const etag = `"${createHash('sha1').update(body).digest('hex').slice(0, 20)}"`;
+  const { body, gzipped, etag } = load(file);
   const headers = {
     'Content-Type': types[extname(file)] ?? 'application/octet-stream',
     'Cache-Control': 'no-cache',
@@ -54,7 +68,7 @@ function respond(root, request, response) {
     return;
   }
   const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
-  const sent = gzip ? gzipSync(body, { level: 9 }) : body;
+  const sent = gzip ? gzipped : body;
   if (gzip) headers['Content-Encoding'] = 'gzip';
   headers['Content-Length'] = sent.length;
   response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : sent);

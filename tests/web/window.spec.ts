@@ -231,6 +231,10 @@ test('roles and names: grids with row and column positions, spin buttons, typing
   await calc.fill('A1', [['-1.23456789012345E-300', '0'], ['0', '0']]);
   await page.getByRole('button', { name: 'Сложить', exact: true }).click();
   const first = calc.cell('A3', 0, 0);
-  await expect(first).toHaveAttribute('title', calc.local('-1.23456789012345E-300'));
   expect(await first.evaluate((e) => e.scrollLeft)).toBe(0);
+  await first.hover();
+  await expect(first).toHaveAttribute('title', calc.local('-1.23456789012345E-300'));
+  // A text that fits has no tooltip.
+  await calc.cell('A3', 1, 0).hover();
+  await expect(calc.cell('A3', 1, 0)).not.toHaveAttribute('title');
 });

@@ -4,22 +4,13 @@
 import type { Action, PageReply, TablorEngine } from '../wasm/tablor-engine.js';
 import { Announce, AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
-import { isPlainEnter, TStringGrid } from './grid.js';
+import { fitTooltip, isPlainEnter, showText, TStringGrid } from './grid.js';
 import { TUpDown } from './updown.js';
 
 function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
   if (element === null) throw new Error(`the page has no control ${id}`);
   return element as T;
-}
-
-// A box shows its text from the first character, the whole text as its
-// tooltip when it does not fit.
-function setBoxText(box: HTMLInputElement, text: string): void {
-  box.value = text;
-  box.scrollLeft = 0;
-  if (box.scrollWidth > box.clientWidth) box.title = text;
-  else box.removeAttribute('title');
 }
 
 export class TForm1 {
@@ -59,6 +50,7 @@ export class TForm1 {
     this.UpDown1 = new TUpDown(byId('Edit2'), byId('UpDown1'), () => this.dispatch(() => this.UpDown1Click()));
     this.UpDown2 = new TUpDown(byId('Edit3'), byId('UpDown2'), () => this.dispatch(() => this.UpDown2Click()));
     this.UpDown3 = new TUpDown(byId('Edit4'), byId('UpDown3'), () => this.dispatch(() => this.UpDown3Click()));
+    for (const type of ['mouseover', 'focus']) this.Edit1.addEventListener(type, () => fitTooltip(this.Edit1));
     this.RichEdit1.value = helpText;
     byId('panel').textContent = statusText;
     this.bindEvents();
@@ -161,7 +153,7 @@ export class TForm1 {
   private async showReply(reply: PageReply, grid: TStringGrid | null): Promise<boolean> {
     if (reply.info !== '') await ShowInfoMessage(reply.info);
     if (grid !== null) for (const w of reply.writes) grid.setCell(w.col, w.row, w.text);
-    if (reply.answer !== '') setBoxText(this.Edit1, reply.answer);
+    if (reply.answer !== '') showText(this.Edit1, reply.answer);
     if (reply.error === '') return true;
     await ShowErrorBox(reply.error);
     return false;

@@ -13,17 +13,22 @@ interface Place {
   row: number;
 }
 
-// A cell's text as the page keeps it: one line, shown from its start; the
-// whole text is the tooltip when it does not fit.
-function showText(input: HTMLInputElement, text: string): void {
-  input.value = text;
-  input.scrollLeft = 0;
-  fitTooltip(input);
+// A text written into a box shows from its start. Only a focused box can
+// have scrolled; moving one without the focus would wait for a layout.
+export function showText(box: HTMLInputElement, text: string): void {
+  box.value = text;
+  if (box === document.activeElement) {
+    box.setSelectionRange(0, 0);
+    box.scrollLeft = 0;
+  }
 }
 
-function fitTooltip(input: HTMLInputElement): void {
-  if (input.scrollWidth > input.clientWidth) input.title = input.value;
-  else input.removeAttribute('title');
+// The whole text is a box's tooltip when it does not fit. Measured as the
+// pointer or the focus comes to the box, so that writing texts never waits
+// for a layout.
+export function fitTooltip(box: HTMLInputElement): void {
+  if (box.scrollWidth > box.clientWidth) box.title = box.value;
+  else box.removeAttribute('title');
 }
 
 function isPrintable(e: KeyboardEvent): boolean {
@@ -71,15 +76,13 @@ export class TStringGrid {
     element.addEventListener('dblclick', (e) => this.onDoubleClick(e));
     element.addEventListener('focusin', (e) => this.onFocusIn(e));
     element.addEventListener('focusout', (e) => this.onFocusOut(e));
-    element.addEventListener('input', (e) => fitTooltip(e.target as HTMLInputElement));
     element.addEventListener('beforeinput', (e) => this.onBeforeInput(e));
     element.addEventListener('copy', (e) => this.onCopy(e));
     element.addEventListener('cut', (e) => this.onCut(e));
     element.addEventListener('paste', (e) => this.onPaste(e));
     element.addEventListener('drop', (e) => e.preventDefault());
     document.addEventListener('mouseup', () => { this.dragging = false; });
-    this.setColCount(2);
-    this.setRowCount(2);
+    this.build(2, 2);
   }
 
   get colCount(): number { return this.inputs[0]?.length ?? 0; }
@@ -220,7 +223,6 @@ export class TStringGrid {
     this.element.classList.remove('is-editing');
     this.editor.setSelectionRange(0, 0);
     this.editor.scrollLeft = 0;
-    fitTooltip(this.editor);
     this.editor = null;
   }
 
@@ -305,6 +307,7 @@ export class TStringGrid {
   }
 
   private onMouseOver(e: MouseEvent): void {
+    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
     if (!this.dragging || (e.buttons & 1) === 0) return;
     const place = this.placeOf(e.target);
     if (place === null) return;
@@ -321,6 +324,7 @@ export class TStringGrid {
   }
 
   private onFocusIn(e: FocusEvent): void {
+    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
     const place = this.placeOf(e.target);
     if (place === null || (place.col === this.current.col && place.row === this.current.row)) return;
     this.current = place;

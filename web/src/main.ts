@@ -17,13 +17,16 @@ export function decimalSeparator(language: string): string {
 async function start(): Promise<void> {
   const url = new URL('./tablor-engine.js', import.meta.url).href;
   const module = (await import(url)) as { default: typeof createTablorEngine };
+  performance.mark('tablor-glue');
   const engine = await module.default();
+  performance.mark('tablor-engine');
   const feedSeparator = (): void => engine.setSeparator(decimalSeparator(navigator.language));
   feedSeparator();
   window.addEventListener('languagechange', feedSeparator);
   const form = new TForm1(engine, TABLOR_HELP_TEXT, TABLOR_STATUS_TEXT);
   (window as unknown as { Form1: TForm1 }).Form1 = form;
   document.documentElement.dataset.ready = 'true';
+  performance.mark('tablor-ready');
 }
 
 start().catch((error: unknown) => {
