@@ -23,9 +23,15 @@ const ms = (value) => `${value.toFixed(2)} ms`;
 const server = await startServer();
 const browser = await chromium.launch({ executablePath: process.env.TABLOR_CHROMIUM ?? '/usr/bin/chromium' });
 
-async function ready(page) {
+// The marks of start-up: the engine's glue loaded, the engine made, the
+// window bound (the first compute possible).
+const steps = ['tablor-glue', 'tablor-engine', 'tablor-ready'];
+const stepTimes = { 'tablor-glue': [], 'tablor-engine': [], 'tablor-ready': [] };
+async function ready(page, record = false) {
   await page.locator('html[data-ready=true]').waitFor();
-  return page.evaluate(() => performance.getEntriesByName('tablor-ready')[0].startTime);
+  const marks = await page.evaluate((names) => names.map((n) => performance.getEntriesByName(n)[0].startTime), steps);
+  if (record) steps.forEach((name, i) => stepTimes[name].push(marks[i]));
+  return marks[2];
 }
 
 const first = [];
@@ -35,7 +41,7 @@ for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext({ locale: 'ru-RU' });
   const page = await context.newPage();
   await page.goto(server.url);
-  first.push(await ready(page));
+  first.push(await ready(page, true));
   if (i === 0) {
     transfers = await page.evaluate(() => [
       ...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource'),
@@ -49,6 +55,7 @@ for (let i = 0; i < runs; ++i) {
 
 console.log(`navigation to the first compute possible, median of ${runs}:`);
 console.log(`  first visit ${ms(median(first))} (fastest ${ms(Math.min(...first))}), visit again ${ms(median(again))}`);
+console.log(`  first visit's marks: glue loaded ${ms(median(stepTimes['tablor-glue']))}, engine made ${ms(median(stepTimes['tablor-engine']))}, window bound ${ms(median(stepTimes['tablor-ready']))}`);
 console.log('transferred on the first visit (gzip from the server; bytes with headers, body):');
 let total = 0;
 for (const t of transfers) {

@@ -1,6 +1,9 @@
-// axe-core finds no violation on any page, nor with either box open.
+// axe-core finds no violation on any page, nor with either box open. The
+// page's markup is the same in every language: checked in one.
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Calculator } from './calculator.js';
+
+test.skip(({ locale }) => locale !== 'ru-RU', 'the markup does not depend on the language');
 
 async function violations(calc: Calculator): Promise<string[]> {
   const result = await new AxeBuilder({ page: calc.page }).analyze();

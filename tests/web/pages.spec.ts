@@ -42,14 +42,13 @@ test('arithmetic: the error box, the cells written before the error kept', async
       await calc.expectRows('A3', row.result);
       // Markup typed into a cell stays text: the box holds no element of it.
       await expect(calc.errorBox.locator('.message *')).toHaveCount(0);
-
-      // The window goes on: corrected cells compute normally.
-      await calc.fill('A1', [['1', '1'], ['1', '1']]);
-      await calc.fill('A2', [['1', '1'], ['1', '1']]);
-      await compute(calc, 'Сложить');
-      await calc.expectRows('A3', [['2', '2'], ['2', '2']]);
     });
   }
+  // The window goes on: corrected cells compute normally.
+  await calc.fill('A1', [['1', '1'], ['1', '1']]);
+  await calc.fill('A2', [['1', '1'], ['1', '1']]);
+  await compute(calc, 'Сложить');
+  await calc.expectRows('A3', [['2', '2'], ['2', '2']]);
 });
 
 test('determinant: every shared row', async ({ calc }) => {

@@ -2,7 +2,7 @@
 // site (build/wasm/site) served on a free loopback port, once in a comma
 // language (ru-RU) and once in a point language (en-US).
 import { defineConfig } from '@playwright/test';
-import { cpus } from 'node:os';
+import { availableParallelism } from 'node:os';
 
 export default defineConfig({
   testDir: '.',
@@ -10,7 +10,7 @@ export default defineConfig({
   globalSetup: './global-setup.ts',
   fullyParallel: true,
   forbidOnly: true,
-  workers: Number(process.env.TABLOR_WEB_WORKERS ?? Math.max(1, Math.min(4, cpus().length))),
+  workers: Number(process.env.TABLOR_WEB_WORKERS ?? Math.min(4, availableParallelism())),
   reporter: [['list']],
   timeout: 60_000,
   expect: { timeout: 5_000 },

@@ -2,7 +2,7 @@
 // handlers over the engine's page logic, Enter routed to the shown page's
 // compute button, and the keys between pages.
 import type { Action, PageReply, TablorEngine } from '../wasm/tablor-engine.js';
-import { Announce, AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
+import { AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
 import { fitTooltip, isPlainEnter, showText, TStringGrid } from './grid.js';
 import { TUpDown } from './updown.js';
@@ -98,7 +98,6 @@ export class TForm1 {
     this.pages.forEach((page, i) => { page.hidden = i !== index; });
     if (focusTab || focusOnTab) this.tabs[index].focus();
     else if (focusOnPage) this.focusFirstControl(index);
-    Announce('');
   }
 
   private focusFirstControl(index: number): void {
