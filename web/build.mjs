@@ -56,7 +56,7 @@ await esbuild.build({
   bundle: true,
   format: 'esm',
   target: 'es2022',
-  minify: true,
+  minify: process.env.TABLOR_SITE_DEBUG === undefined,
   legalComments: 'none',
   define: {
     TABLOR_HELP_TEXT: JSON.stringify(formText('RichEdit1', 'plainText')),

@@ -18,11 +18,14 @@ async function start(): Promise<void> {
   const url = new URL('./tablor-engine.js', import.meta.url).href;
   const module = (await import(url)) as { default: typeof createTablorEngine };
   performance.mark('tablor-glue');
-  const engine = await module.default();
+  // The module compiles in the background while the language's number
+  // format, slow to read the first time, is read here.
+  const made = module.default();
+  const separator = decimalSeparator(navigator.language);
+  const engine = await made;
   performance.mark('tablor-engine');
-  const feedSeparator = (): void => engine.setSeparator(decimalSeparator(navigator.language));
-  feedSeparator();
-  window.addEventListener('languagechange', feedSeparator);
+  engine.setSeparator(separator);
+  window.addEventListener('languagechange', () => engine.setSeparator(decimalSeparator(navigator.language)));
   const form = new TForm1(engine, TABLOR_HELP_TEXT, TABLOR_STATUS_TEXT);
   (window as unknown as { Form1: TForm1 }).Form1 = form;
   document.documentElement.dataset.ready = 'true';
