@@ -15,12 +15,25 @@ namespace {
 
 volatile std::uint64_t g_sink = 0;
 
+constexpr long kBatch = 1000;
+
+// A batch of calls in a function of its own, called through a pointer that
+// no optimiser can follow (binaryen inlines across the whole program): V8
+// runs a WebAssembly function in its optimising tier only from the call
+// after it became hot, so a loop left inside one long call of main would be
+// timed in the baseline code.
+template <typename Call>
+void RunBatch(Call& call) {
+  for (long i = 0; i < kBatch; ++i) call(static_cast<std::size_t>(i) % 8);
+}
+
 template <typename Call>
 double FastestNanosPerCall(int repetitions, long calls, Call&& call) {
+  void (*volatile batch)(Call&) = &RunBatch<Call>;
   double best = 1e300;
   for (int rep = 0; rep < repetitions; ++rep) {
     const auto start = std::chrono::steady_clock::now();
-    for (long i = 0; i < calls; ++i) call(static_cast<std::size_t>(i) % 8);
+    for (long i = 0; i < calls / kBatch; ++i) batch(call);
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
     best = std::min(best, took.count() / static_cast<double>(calls));
   }

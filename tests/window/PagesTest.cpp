@@ -3,6 +3,7 @@
 // and the information dialog of a matrix without inverse.
 #include "engine/Inverse.h"
 #include "tests/shared/MatrixCases.h"
+#include "tests/shared/PageCases.h"
 #include "tests/shared/WindowCases.h"
 #include "tests/window/WindowTest.h"
 
@@ -234,6 +235,52 @@ class PagesTest : public FormFixture {
     QVERIFY(Click(F().BitBtn1));
     QCOMPARE(OnlyBox().title, QStringLiteral("tablor_pages_test"));
     QVERIFY(F().windowTitle() != OnlyBox().title);
+  }
+
+  // The page cases the engine tests run too, typed into the real page: the
+  // result cells written before an error, the answer box, the error box.
+  // The order box's odd texts cannot be typed; they are set, after the
+  // spinner has sized the grids.
+  void sharedPageCases_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kPageCases)); ++i) {
+      const PageCase& row = kPageCases[i];
+      QTest::newRow(qPrintable(QStringLiteral("%1 '%2' %3 | %4").arg(row.action, row.order, row.a, row.b))) << i;
+    }
+  }
+
+  void sharedPageCases() {
+    QFETCH(int, index);
+    const PageCase& row = kPageCases[index];
+    const QString action = QString::fromUtf8(row.action);
+    const int page = action == u"determinant" ? 1 : action == u"inverse" ? 2 : 0;
+    TUpDown* const spinner = page == 0 ? F().UpDown1 : page == 1 ? F().UpDown2 : F().UpDown3;
+    TEdit* const order = page == 0 ? F().Edit2 : page == 1 ? F().Edit3 : F().Edit4;
+    TStringGrid* const input = page == 0 ? F().A1 : page == 1 ? F().O : F().M1;
+    TStringGrid* const result = page == 0 ? F().A3 : page == 2 ? F().M2 : nullptr;
+    TBitBtn* const button = page == 1 ? F().BitBtn4 : page == 2 ? F().BitBtn5
+                            : action == u"add" ? F().BitBtn1 : action == u"subtract" ? F().BitBtn2 : F().BitBtn3;
+    const int n = OrderOf(row.a);
+    QVERIFY(ShowPage(page));
+    QVERIFY(ClickUp(spinner, n - 2));
+    order->setText(QString::fromUtf8(row.order));
+    QVERIFY(Fill(input, Local(row.a)));
+    if (page == 0) QVERIFY(Fill(F().A2, Local(row.b)));
+    // Marks in the result grid show which cells the handler wrote.
+    if (result != nullptr) {
+      for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) result->setCell(c, r, Local(QStringLiteral(".")));
+      }
+    }
+    if (*row.error != '\0') watcher.Expect();
+    QVERIFY(Click(button));
+    if (*row.error != '\0') {
+      QVERIFY(VerifyErrorBox(OnlyBox(), QString::fromUtf8(row.error)));
+    } else {
+      QCOMPARE(watcher.shown.size(), 0);
+    }
+    if (result != nullptr) QCOMPARE(Rows(result), Local(row.result));
+    if (page == 1) QCOMPARE(F().Edit1->text(), row.answer != nullptr ? Local(row.answer) : QStringLiteral("Ответ"));
   }
 };
 
