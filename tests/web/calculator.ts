@@ -13,6 +13,12 @@ export interface Cases {
   arithmetic: { why: string; op: Op; left: Cells; right: Cells; result: Cells }[];
   arithmeticErrors: { why: string; op: Op; left: Cells; right: Cells; message: string; result: Cells }[];
   determinantErrors: { why: string; rows: Cells; message: string }[];
+  // The page logic's own table: the order box's text, what the handler
+  // writes ("." a cell it did not write), its error box.
+  page: {
+    action: 'add' | 'subtract' | 'multiply' | 'determinant' | 'inverse'; order: string;
+    a: Cells; b: Cells | null; result: Cells | null; answer: string | null; error: string;
+  }[];
 }
 export type Op = '+' | '-' | 'x';
 

@@ -6,6 +6,7 @@
 
 #include "tests/shared/GridNotation.h"
 #include "tests/shared/MatrixCases.h"
+#include "tests/shared/PageCases.h"
 #include "tests/shared/WindowCases.h"
 
 namespace tablor::test {
@@ -30,7 +31,7 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Cells(const char* rows) {
-  if (rows == nullptr) return "null";
+  if (rows == nullptr || *rows == '\0') return "null";
   const Grid grid{std::string(rows)};
   std::string out = "[";
   for (int r = 0; r < grid.Order(); ++r) {
@@ -40,6 +41,8 @@ std::string Cells(const char* rows) {
   }
   return out + "]";
 }
+
+std::string Text(const char* text) { return text == nullptr ? "null" : Quoted(text); }
 
 std::string Op(char op) { return Quoted(std::string(1, op)); }
 
@@ -73,6 +76,11 @@ int main() {
   });
   Table("determinantErrors", kDeterminantErrorCases, [](const DeterminantErrorCase& row) {
     return "\"why\": " + Quoted(row.why) + ", \"rows\": " + Cells(row.rows) + ", \"message\": " + Quoted(row.message);
+  });
+  Table("page", kPageCases, [](const PageCase& row) {
+    return "\"action\": " + Quoted(row.action) + ", \"order\": " + Quoted(row.order) + ", \"a\": " + Cells(row.a) +
+           ", \"b\": " + Cells(row.b) + ", \"result\": " + Cells(row.result) + ", \"answer\": " + Text(row.answer) +
+           ", \"error\": " + Quoted(row.error);
   }, true);
   std::printf("}\n");
   return 0;

@@ -141,3 +141,43 @@ test('inverse: overflow keeps the grid', async ({ calc }) => {
   await calc.closeErrorBox();
   await calc.expectRows('M2', calc.localCells([['0.6', '-0.7'], ['-0.2', '0.4']]));
 });
+
+// The page logic's shared rows, typed into the real pages, a test for each
+// page. The order box's odd texts cannot be typed; they are set after the
+// spinner sized the grids.
+const pageOf = { add: 0, subtract: 0, multiply: 0, determinant: 1, inverse: 2 } as const;
+const buttonOf = {
+  add: 'Сложить', subtract: 'Вычесть', multiply: 'Умножить',
+  determinant: 'Вычислить определитель', inverse: 'Вычислить обратную матрицу',
+} as const;
+for (const p of [0, 1, 2]) {
+  test(`the page logic's shared rows through page ${p + 1}`, async ({ calc, page }) => {
+    const [input, result] = [['A1', 'A3'], ['O', null], ['M1', 'M2']][p];
+    await calc.showPage(p);
+    for (const row of cases.page.filter((r) => pageOf[r.action] === p)) {
+      await test.step(`${row.action} '${row.order}' ${JSON.stringify(row.a)}`, async () => {
+        await calc.setOrder(p, row.a.length);
+        if (p === 1) await calc.answer.fill('Ответ');
+        await calc.fill(input as string, row.a);
+        if (row.b !== null) await calc.fill('A2', row.b);
+        await calc.spinner(p).box.evaluate((box, text) => { box.textContent = text; }, row.order);
+        // Marks in the result grid show which cells the handler wrote.
+        if (result !== null) {
+          await calc.grid(result).evaluate((grid, mark) => {
+            grid.querySelectorAll('input').forEach((cell) => { cell.value = mark; });
+          }, calc.local('.'));
+        }
+        await page.getByRole('button', { name: buttonOf[row.action], exact: true }).click();
+        if (row.error !== '') {
+          await calc.expectErrorBox(row.error);
+          await calc.closeErrorBox();
+        } else {
+          await expect(calc.errorBox).toBeHidden();
+        }
+        if (result !== null) await calc.expectRows(result, calc.localCells(row.result as Cells));
+        if (p === 1) await expect(calc.answer).toHaveValue(row.answer !== null ? calc.local(row.answer) : 'Ответ');
+        await calc.spinner(p).box.evaluate((box) => { box.textContent = box.getAttribute('aria-valuenow'); });
+      });
+    }
+  });
+}
