@@ -68,7 +68,8 @@ export class TForm1 {
     click(this.BitBtn4, () => this.BitBtn4Click());
     click(this.BitBtn5, () => this.BitBtn5Click());
     this.tabs.forEach((tab, i) => {
-      tab.addEventListener('mousedown', (e) => { e.preventDefault(); this.showPage(i, true); });
+      // The click focuses the tab itself, as a pointer does: no focus ring.
+      tab.addEventListener('mousedown', (e) => { if (e.button === 0) this.showPage(i, false); });
       tab.addEventListener('keydown', (e) => this.onTabKey(e, i));
     });
     document.addEventListener('keydown', (e) => this.onWindowKey(e));
