@@ -2,12 +2,16 @@
 // Chromium (a benchmark, never a test):
 //   node bench/web/bench.mjs [RUNS]        (the site built: bash scripts/web.sh --build-only)
 // - navigation to the first compute possible (the engine loaded, the
-//   handlers bound: the 'tablor-ready' mark), a first visit and a visit again;
+//   handlers bound: the 'tablor-ready' mark), a first visit and a visit again,
+//   beside two floors served alike in the same browser: a page whose module
+//   script only marks itself ready, and one that first reads the language's
+//   decimal separator as the calculator does;
 // - everything the first visit transfers, compressed as the server sends it,
 //   by file;
 // - a click of "Вычислить" on a 4 x 4 inverse to the result grid written and
 //   laid out (the next frame then paints it).
-import { readdirSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from '@playwright/test';
@@ -34,10 +38,32 @@ async function ready(page, record = false) {
   return marks[2];
 }
 
+// The floors: a page of one button and a module script.
+const floorRoot = mkdtempSync(join(tmpdir(), 'tablor-floor-'));
+writeFileSync(join(floorRoot, 'index.html'),
+  '<!DOCTYPE html><html lang="ru"><meta charset="utf-8"><title>floor</title>' +
+  '<script type="module" src="floor.js"></script><button>Вычислить</button></html>\n');
+writeFileSync(join(floorRoot, 'floor.js'),
+  "if (location.hash === '#intl') new Intl.NumberFormat(navigator.language).formatToParts(1.5);\n" +
+  "document.documentElement.dataset.ready = 'true';\nperformance.mark('tablor-ready');\n");
+const floor = await startServer({ root: floorRoot });
+async function floorTime(hash) {
+  const context = await browser.newContext({ locale: 'ru-RU' });
+  const page = await context.newPage();
+  await page.goto(floor.url + hash);
+  await page.locator('html[data-ready=true]').waitFor();
+  const time = await page.evaluate(() => performance.getEntriesByName('tablor-ready')[0].startTime);
+  await context.close();
+  return time;
+}
+
 const first = [];
 const again = [];
+const floors = { plain: [], intl: [] };
 let transfers = [];
 for (let i = 0; i < runs; ++i) {
+  floors.plain.push(await floorTime(''));
+  floors.intl.push(await floorTime('#intl'));
   const context = await browser.newContext({ locale: 'ru-RU' });
   const page = await context.newPage();
   await page.goto(server.url);
@@ -55,6 +81,7 @@ for (let i = 0; i < runs; ++i) {
 
 console.log(`navigation to the first compute possible, median of ${runs}:`);
 console.log(`  first visit ${ms(median(first))} (fastest ${ms(Math.min(...first))}), visit again ${ms(median(again))}`);
+console.log(`  floors: a module script ${ms(median(floors.plain))}, one that reads the separator ${ms(median(floors.intl))}`);
 console.log(`  first visit's marks: glue loaded ${ms(median(stepTimes['tablor-glue']))}, engine made ${ms(median(stepTimes['tablor-engine']))}, window bound ${ms(median(stepTimes['tablor-ready']))}`);
 console.log('transferred on the first visit (gzip from the server; bytes with headers, body):');
 let total = 0;
@@ -108,3 +135,5 @@ console.log(`  to the result written and laid out: median ${ms(median(clicks))},
 await context.close();
 await browser.close();
 await server.close();
+await floor.close();
+rmSync(floorRoot, { recursive: true });
