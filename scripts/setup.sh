@@ -16,7 +16,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca
   fonts-dejavu-core fonts-liberation2
-  emscripten node-acorn nodejs
+  emscripten node-acorn nodejs chromium
 )
 
 source "$(dirname "$0")/install-missing.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tablor and runs every test: the release build (all tests), the
-# engine as WebAssembly (its tests and the module's binding under node), then
+# engine as WebAssembly (its tests and the module's binding under node), the
+# web window's site and its Playwright suite in headless chromium, then
 # the debug build (engine tests again, so that no flag test passes only
 # because of how the optimiser ordered it, or only without optimisation).
 set -euo pipefail
@@ -15,6 +16,12 @@ ctest --preset release -j "$jobs"
 cmake --preset wasm
 cmake --build --preset wasm -j "$jobs"
 ctest --preset wasm -j "$jobs"
+
+# The web window: the site built over that module, then Playwright in
+# Debian's chromium (the shared tables come from the release build).
+bash scripts/web.sh --build-only
+npx tsc -p tests/web/tsconfig.json
+npx playwright test -c tests/web/playwright.config.ts
 
 cmake --preset debug
 cmake --build --preset debug -j "$jobs" --target engine_tests engine_allocation_tests

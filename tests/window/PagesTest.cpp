@@ -4,6 +4,7 @@
 #include "engine/Inverse.h"
 #include "tests/shared/MatrixCases.h"
 #include "tests/shared/PageCases.h"
+#include "tests/shared/WindowCases.h"
 #include "tests/window/WindowTest.h"
 
 namespace tablor::test {
@@ -53,20 +54,9 @@ class PagesTest : public FormFixture {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("result");
-    QTest::newRow("1 2 / 3 4 + 5 6 / 7 8") << 2 << "+" << "1 2 / 3 4" << "5 6 / 7 8" << "6 8 / 10 12";
-    QTest::newRow("1 2 / 3 4 - 5 6 / 7 8") << 2 << "-" << "1 2 / 3 4" << "5 6 / 7 8" << "-4 -4 / -4 -4";
-    QTest::newRow("1 2 / 3 4 x 5 6 / 7 8") << 2 << "x" << "1 2 / 3 4" << "5 6 / 7 8" << "19 22 / 43 50";
-    QTest::newRow("5 6 / 7 8 x 1 2 / 3 4") << 2 << "x" << "5 6 / 7 8" << "1 2 / 3 4" << "23 34 / 31 46";
-    QTest::newRow("fractions 0.5 + 0.25") << 2 << "+" << "0.5 1 / 1 1" << "0.25 0 / 0 0" << "0.75 1 / 1 1";
-    QTest::newRow("1/3 shown to 15 digits") << 2 << "x" << "1 0 / 0 1" << "0.333333333333333333 0 / 0 2"
-                                            << "0.333333333333333 0 / 0 2";
-    // Sums stay extended: beyond the double range without an error.
-    QTest::newRow("1e4000 + 1e4000") << 2 << "+" << "1e4000 0 / 0 0" << "1e4000 0 / 0 0" << "2E4000 0 / 0 0";
-    QTest::newRow("order 3 product") << 3 << "x" << "1 2 3 / 4 5 6 / 7 8 9" << "1 0 0 / 0 1 0 / 0 0 2"
-                                     << "1 2 6 / 4 5 12 / 7 8 18";
-    QTest::newRow("order 4 difference") << 4 << "-" << "1 1 1 1 / 1 1 1 1 / 1 1 1 1 / 1 1 1 1"
-                                        << "0 1 2 3 / 0 1 2 3 / 0 1 2 3 / 0 1 2 3"
-                                        << "1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2 / 1 0 -1 -2";
+    for (const ArithmeticCase& row : kArithmeticCases) {
+      QTest::newRow(row.why) << row.order << QString(QChar(row.op)) << row.left << row.right << row.result;
+    }
   }
 
   void arithmetic() {
@@ -89,29 +79,9 @@ class PagesTest : public FormFixture {
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("result");  // A3 after the error; it held 9s before
-    // Sum and difference walk column by column, the A1 cell first.
-    QTest::newRow("abc in A2 at column 1 row 0") << "+" << "1 2 / 3 4" << "5 abc / 7 8"
-                                                  << "'abc' is not a valid floating point value."
-                                                  << "6 9 / 10 9";
-    QTest::newRow("empty A1 cell") << "-" << "~ 2 / 3 4" << "5 6 / 7 8"
-                                   << "'' is not a valid floating point value." << "9 9 / 9 9";
-    QTest::newRow("A1 before A2 at one position") << "+" << "1 p / 3 4" << "5 q / 7 8"
-                                                  << "'p' is not a valid floating point value."
-                                                  << "6 9 / 10 9";
-    // The product reads row r, column c, index k; the first bad read decides.
-    QTest::newRow("product fails in row 1") << "x" << "1 2 / 3 x" << "1 0 / 0 1"
-                                            << "'x' is not a valid floating point value." << "1 2 / 9 9";
-    QTest::newRow("product reads A1 before A2") << "x" << "1 a / 3 4" << "1 b / 0 1"
-                                                << "'a' is not a valid floating point value." << "9 9 / 9 9";
-    QTest::newRow("sum beyond the extended range") << "+" << "1 1e4932 / 1 1" << "1 1e4932 / 1 1"
-                                                   << "Floating point overflow." << "2 9 / 2 9";
-    QTest::newRow("product running sum beyond double") << "x" << "1e200 0 / 0 1" << "1e200 0 / 0 1"
-                                                       << "Floating point overflow." << "9 9 / 9 9";
-    QTest::newRow("markup stays plain text") << "+" << "<img_src=probe> 0 / 0 0" << "0 0 / 0 0"
-                                             << "'<img src=probe>' is not a valid floating point value."
-                                             << "9 9 / 9 9";
-    QTest::newRow("blanks quoted unchanged") << "+" << "1_2 0 / 0 0" << "0 0 / 0 0"
-                                             << "'1 2' is not a valid floating point value." << "9 9 / 9 9";
+    for (const ArithmeticErrorCase& row : kArithmeticErrorCases) {
+      QTest::newRow(row.why) << QString(QChar(row.op)) << row.left << row.right << row.message << row.result;
+    }
   }
 
   void arithmeticErrors() {
@@ -175,11 +145,7 @@ class PagesTest : public FormFixture {
   void determinantErrors_data() {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty cell in the first column") << "1 2 / ~ 4" << "'' is not a valid floating point value.";
-    // Column by column: cell (0, 1) is read before cell (1, 0).
-    QTest::newRow("two bad cells") << "1 y / x 4" << "'x' is not a valid floating point value.";
-    QTest::newRow("determinant beyond double") << "1e200 0 / 0 1e200" << "Floating point overflow.";
-    QTest::newRow("cell beyond double") << "1e400 0 / 0 1" << "Floating point overflow.";
+    for (const DeterminantErrorCase& row : kDeterminantErrorCases) QTest::newRow(row.why) << row.rows << row.message;
   }
 
   void determinantErrors() {

@@ -1,0 +1,78 @@
+// Screenshots of the web window as a user sees it, for a look by eye (not a
+// test): every page in a comma and a point language at 100 % and 200 %, the
+// error box and the information dialog, and a larger window.
+//   node tests/web/screenshots.mjs [OUT]   (default build/wasm/screenshots)
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from '@playwright/test';
+import { startServer } from '../../web/serve.mjs';
+
+const out = process.argv[2] ?? fileURLToPath(new URL('../../build/wasm/screenshots', import.meta.url));
+mkdirSync(out, { recursive: true });
+const server = await startServer();
+const browser = await chromium.launch({ executablePath: process.env.TABLOR_CHROMIUM ?? '/usr/bin/chromium' });
+
+async function open(locale, scale, width = 592, height = 261) {
+  const context = await browser.newContext({ locale, deviceScaleFactor: scale, viewport: { width, height } });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.locator('html[data-ready=true]').waitFor();
+  return { context, page };
+}
+
+async function type(page, grid, rows) {
+  await page.locator(`#${grid} input`).first().click();
+  for (const [r, cells] of rows.entries()) {
+    for (const [c, text] of cells.entries()) {
+      await page.keyboard.type(text);
+      await page.keyboard.press('Escape');
+      if (c + 1 < cells.length) await page.keyboard.press('ArrowRight');
+    }
+    if (r + 1 < rows.length) { await page.keyboard.press('Home'); await page.keyboard.press('ArrowDown'); }
+  }
+}
+
+for (const locale of ['ru-RU', 'en-US']) {
+  const sep = locale === 'ru-RU' ? ',' : '.';
+  for (const scale of [1, 2]) {
+    const { context, page } = await open(locale, scale);
+    const shot = (name) => page.screenshot({ path: join(out, `${locale}-${scale * 100}-${name}.png`) });
+    await type(page, 'A1', [['1', `2${sep}5`], ['3', '4']]);
+    await page.getByRole('button', { name: 'Умножить' }).click();
+    await shot('page1');
+    await page.getByRole('tab', { name: 'Вычисление определителя' }).click();
+    await page.locator('#UpDown2 .up').click();
+    await type(page, 'O', [[`0${sep}1`, `0${sep}2`, `0${sep}3`], [`0${sep}4`, `0${sep}5`, `0${sep}6`], [`0${sep}7`, `0${sep}8`, `0${sep}9`]]);
+    await page.getByRole('button', { name: 'Вычислить определитель' }).click();
+    await shot('page2');
+    await page.locator('#O input').first().click();
+    await page.keyboard.type('x');
+    await page.getByRole('button', { name: 'Вычислить определитель' }).click();
+    await shot('error');
+    await page.keyboard.press('Enter');
+    await page.getByRole('tab', { name: 'Вычисление обратной матрицы' }).click();
+    await type(page, 'M1', [['4', '7'], ['2', '6']]);
+    await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
+    await shot('page3');
+    await type(page, 'M1', [['1', '2'], ['2', '4']]);
+    await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
+    await shot('info');
+    await page.keyboard.press('Escape');
+    await page.getByRole('tab', { name: 'Справка' }).click();
+    await shot('page4');
+    await context.close();
+  }
+  // A larger window: the grids' cells take the room.
+  const { context, page } = await open(locale, 1, 1200, 500);
+  await type(page, 'A1', [['1', '3'], ['0', '7']]);
+  await type(page, 'A2', [['1', '0'], ['0', '3']]);
+  await page.getByRole('button', { name: 'Вычесть' }).click();
+  await page.locator('#A2 input').first().click();
+  await page.locator('#A2 input').nth(3).click({ modifiers: ['Shift'] });
+  await page.screenshot({ path: join(out, `${locale}-large-page1.png`) });
+  await context.close();
+}
+await browser.close();
+await server.close();
+console.log(`screenshots: ${out}`);

@@ -1,0 +1,104 @@
+// Builds the web window's site: node web/build.mjs [--engine DIR] [--out DIR]
+// The page, its styles and its bundled script, the engine's module (from the
+// wasm build), the icons, the manifest and the service worker that caches
+// every file. The help text and the status bar's sentence come from the
+// desktop's form, with the maker's details of the build settings
+// TABLOR_WEB_ADDRESS and TABLOR_CONTACT_EMAIL (their defaults in
+// window/CMakeLists.txt; the environment may set others).
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import * as esbuild from 'esbuild';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const { values: args } = parseArgs({
+  options: {
+    engine: { type: 'string', default: join(root, 'build/wasm/web') },
+    out: { type: 'string', default: join(root, 'build/wasm/site') },
+  },
+});
+const out = resolve(args.out);
+
+function read(path) { return readFileSync(join(root, path), 'utf8'); }
+
+// The default of a build setting, as window/CMakeLists.txt sets it.
+function setting(name) {
+  if (process.env[name]) return process.env[name];
+  const match = read('window/CMakeLists.txt').match(new RegExp(`set\\(${name} "([^"]*)" CACHE`));
+  if (!match) throw new Error(`window/CMakeLists.txt sets no ${name}`);
+  return match[1];
+}
+
+function unescapeXml(text) {
+  return text.replace(/&(lt|gt|quot|apos|amp);/g, (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e]);
+}
+
+// A string property of a widget of the desktop's form, its details filled in.
+function formText(widget, property) {
+  const form = read('window/Unit1.ui');
+  const start = form.indexOf(`name="${widget}"`);
+  const pattern = new RegExp(`<property name="${property}"><string[^>]*>([\\s\\S]*?)</string>`);
+  const match = start < 0 ? null : form.slice(start).match(pattern);
+  if (!match) throw new Error(`the form has no ${property} of ${widget}`);
+  return unescapeXml(match[1])
+    .replaceAll('@TABLOR_WEB_ADDRESS@', setting('TABLOR_WEB_ADDRESS'))
+    .replaceAll('@TABLOR_CONTACT_EMAIL@', setting('TABLOR_CONTACT_EMAIL'));
+}
+
+rmSync(out, { recursive: true, force: true });
+mkdirSync(out, { recursive: true });
+
+await esbuild.build({
+  entryPoints: [join(root, 'web/src/main.ts')],
+  outfile: join(out, 'app.js'),
+  bundle: true,
+  format: 'esm',
+  target: 'es2022',
+  minify: process.env.TABLOR_SITE_DEBUG === undefined,
+  legalComments: 'none',
+  define: {
+    TABLOR_HELP_TEXT: JSON.stringify(formText('RichEdit1', 'plainText')),
+    TABLOR_STATUS_TEXT: JSON.stringify(formText('StatusBar1', 'panelText')),
+  },
+  logLevel: 'warning',
+});
+await esbuild.build({
+  entryPoints: [join(root, 'web/styles.css')],
+  outfile: join(out, 'app.css'),
+  minify: true,
+  logLevel: 'warning',
+});
+
+copyFileSync(join(root, 'web/index.html'), join(out, 'index.html'));
+copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
+copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
+for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
+
+writeFileSync(join(out, 'manifest.webmanifest'), `${JSON.stringify({
+  name: 'Tablor v.2',
+  short_name: 'Tablor',
+  description: 'Сложение, вычитание, умножение матриц, определитель и обратная матрица',
+  lang: 'ru',
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  background_color: '#ffffff',
+  theme_color: '#3333cc',
+  icons: [
+    { src: 'icon.svg', sizes: 'any', type: 'image/svg+xml', purpose: 'any' },
+    { src: 'icon-32.png', sizes: '32x32', type: 'image/png' },
+  ],
+}, null, 2)}\n`);
+
+// Every file but the worker itself, the page under both of its addresses;
+// the cache's name changes with any file's content.
+const files = readdirSync(out).sort();
+const hash = createHash('sha256');
+for (const name of files) hash.update(name).update(readFileSync(join(out, name)));
+const worker = readFileSync(join(root, 'web/sw.js'), 'utf8')
+  .replace('@CACHE@', `tablor-${hash.digest('hex').slice(0, 16)}`)
+  .replace('@FILES@', JSON.stringify(['./', ...files]));
+writeFileSync(join(out, 'sw.js'), worker);
+console.log(`site: ${out} (${files.length + 1} files)`);

@@ -1,0 +1,369 @@
+// The cell grid (input and result variants): cells addressed column first,
+// a current cell and a selected range, typing into an input grid's cells
+// (every keystroke is the cell's text at once), copy and paste of blocks.
+
+export interface BlockText {
+  splitCells(text: string, maxRows: number, maxCols: number): string[][];
+  isBlockText(text: string): boolean;
+  joinCells(rows: string[][]): string;
+}
+
+interface Place {
+  col: number;
+  row: number;
+}
+
+// A text written into a box shows from its start. Only a focused box can
+// have scrolled; moving one without the focus would wait for a layout.
+export function showText(box: HTMLInputElement, text: string): void {
+  box.value = text;
+  if (box === document.activeElement) {
+    box.setSelectionRange(0, 0);
+    box.scrollLeft = 0;
+  }
+}
+
+// The whole text is a box's tooltip when it does not fit. Measured as the
+// pointer or the focus comes to the box, so that writing texts never waits
+// for a layout.
+export function fitTooltip(box: HTMLInputElement): void {
+  if (box.scrollWidth > box.clientWidth) box.title = box.value;
+  else box.removeAttribute('title');
+}
+
+function isPrintable(e: KeyboardEvent): boolean {
+  return e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey;
+}
+
+export function isPlainEnter(e: KeyboardEvent): boolean {
+  return e.key === 'Enter' && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey;
+}
+
+// A table of the cells for spreadsheets (text/html), built from text nodes.
+function htmlTable(rows: string[][]): string {
+  const table = document.createElement('table');
+  for (const cells of rows) {
+    const tr = table.insertRow();
+    for (const text of cells) tr.insertCell().textContent = text;
+  }
+  return table.outerHTML;
+}
+
+export class TStringGrid {
+  readonly element: HTMLElement;
+  readonly editing: boolean;
+  // Whether Enter in a cell's editor belongs to the page's default button.
+  enterComputes = false;
+  private readonly name: string;
+  private readonly blocks: BlockText;
+  private inputs: HTMLInputElement[][] = []; // [row][col]
+  private current: Place = { col: 0, row: 0 };
+  private anchor: Place = { col: 0, row: 0 };
+  private editor: HTMLInputElement | null = null;
+  private dragging = false;
+
+  constructor(element: HTMLElement, blocks: BlockText) {
+    this.element = element;
+    this.blocks = blocks;
+    this.editing = element.dataset.editing === 'true';
+    this.name = element.getAttribute('aria-label') ?? '';
+    element.setAttribute('role', 'grid');
+    element.setAttribute('aria-multiselectable', 'true');
+    if (!this.editing) element.setAttribute('aria-readonly', 'true');
+    element.addEventListener('keydown', (e) => this.onKeyDown(e));
+    element.addEventListener('mousedown', (e) => this.onMouseDown(e));
+    element.addEventListener('mouseover', (e) => this.onMouseOver(e));
+    element.addEventListener('dblclick', (e) => this.onDoubleClick(e));
+    element.addEventListener('focusin', (e) => this.onFocusIn(e));
+    element.addEventListener('focusout', (e) => this.onFocusOut(e));
+    element.addEventListener('beforeinput', (e) => this.onBeforeInput(e));
+    element.addEventListener('copy', (e) => this.onCopy(e));
+    element.addEventListener('cut', (e) => this.onCut(e));
+    element.addEventListener('paste', (e) => this.onPaste(e));
+    element.addEventListener('drop', (e) => e.preventDefault());
+    document.addEventListener('mouseup', () => { this.dragging = false; });
+    this.build(2, 2);
+  }
+
+  get colCount(): number { return this.inputs[0]?.length ?? 0; }
+  get rowCount(): number { return this.inputs.length; }
+
+  cell(col: number, row: number): string {
+    return this.inputs[row]?.[col]?.value ?? '';
+  }
+
+  setCell(col: number, row: number, text: string): void {
+    const input = this.inputs[row]?.[col];
+    if (input !== undefined) showText(input, text);
+  }
+
+  // The cells as rows: rows()[r][c] is the cell at column c, row r.
+  rows(): string[][] {
+    return this.inputs.map((cells) => cells.map((input) => input.value));
+  }
+
+  // Cells that come into existence are empty; the current cell stays inside.
+  setColCount(count: number): void { this.build(count, this.rowCount || count); }
+  setRowCount(count: number): void { this.build(this.colCount || count, count); }
+
+  private build(cols: number, rows: number): void {
+    const texts = this.rows();
+    const hadFocus = this.element.contains(document.activeElement);
+    this.leaveEditor();
+    this.element.replaceChildren();
+    this.inputs = [];
+    for (let r = 0; r < rows; ++r) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      row.setAttribute('role', 'row');
+      row.setAttribute('aria-rowindex', String(r + 1));
+      const inputs: HTMLInputElement[] = [];
+      for (let c = 0; c < cols; ++c) {
+        const cell = document.createElement('div');
+        cell.className = 'cell';
+        cell.setAttribute('role', 'gridcell');
+        cell.setAttribute('aria-colindex', String(c + 1));
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.readOnly = !this.editing;
+        input.tabIndex = -1;
+        input.setAttribute('aria-label', `${this.name}, строка ${r + 1}, столбец ${c + 1}`);
+        input.value = texts[r]?.[c] ?? '';
+        cell.append(input);
+        row.append(cell);
+        inputs.push(input);
+      }
+      this.element.append(row);
+      this.inputs.push(inputs);
+    }
+    this.element.setAttribute('aria-rowcount', String(rows));
+    this.element.setAttribute('aria-colcount', String(cols));
+    const keep = (p: Place): Place => ({ col: Math.min(p.col, cols - 1), row: Math.min(p.row, rows - 1) });
+    this.current = keep(this.current);
+    this.anchor = keep(this.anchor);
+    this.showCurrent();
+    if (hadFocus) this.focus();
+  }
+
+  focus(): void {
+    this.currentInput()?.focus();
+  }
+
+  private currentInput(): HTMLInputElement | undefined {
+    return this.inputs[this.current.row]?.[this.current.col];
+  }
+
+  private placeOf(target: EventTarget | null): Place | null {
+    for (let r = 0; r < this.inputs.length; ++r) {
+      const c = this.inputs[r].indexOf(target as HTMLInputElement);
+      if (c >= 0) return { col: c, row: r };
+    }
+    return null;
+  }
+
+  private selection(): { left: number; top: number; right: number; bottom: number } {
+    return {
+      left: Math.min(this.anchor.col, this.current.col),
+      right: Math.max(this.anchor.col, this.current.col),
+      top: Math.min(this.anchor.row, this.current.row),
+      bottom: Math.max(this.anchor.row, this.current.row),
+    };
+  }
+
+  // One tab stop per grid, at its current cell; the selected range marked.
+  private showCurrent(): void {
+    const s = this.selection();
+    this.inputs.forEach((cells, r) => cells.forEach((input, c) => {
+      const cell = input.parentElement as HTMLElement;
+      input.tabIndex = r === this.current.row && c === this.current.col ? 0 : -1;
+      cell.classList.toggle('current', input.tabIndex === 0);
+      const selected = r >= s.top && r <= s.bottom && c >= s.left && c <= s.right;
+      cell.setAttribute('aria-selected', String(selected));
+    }));
+  }
+
+  private moveTo(place: Place, extend: boolean): void {
+    this.leaveEditor();
+    this.current = {
+      col: Math.max(0, Math.min(this.colCount - 1, place.col)),
+      row: Math.max(0, Math.min(this.rowCount - 1, place.row)),
+    };
+    if (!extend) this.anchor = { ...this.current };
+    this.showCurrent();
+    this.focus();
+  }
+
+  selectAll(): void {
+    this.leaveEditor();
+    this.anchor = { col: 0, row: 0 };
+    this.current = { col: this.colCount - 1, row: this.rowCount - 1 };
+    this.showCurrent();
+    this.focus();
+  }
+
+  // The editor of the current cell: its text selected all when a typed key
+  // is to replace it, the caret at its end otherwise.
+  private openEditor(replace: boolean): void {
+    const input = this.currentInput();
+    if (!this.editing || input === undefined) return;
+    this.anchor = { ...this.current };
+    this.showCurrent();
+    this.editor = input;
+    input.parentElement?.classList.add('editing');
+    this.element.classList.add('is-editing');
+    if (replace) input.select();
+    else input.setSelectionRange(input.value.length, input.value.length);
+  }
+
+  private leaveEditor(): void {
+    if (this.editor === null) return;
+    this.editor.parentElement?.classList.remove('editing');
+    this.element.classList.remove('is-editing');
+    this.editor.setSelectionRange(0, 0);
+    this.editor.scrollLeft = 0;
+    this.editor = null;
+  }
+
+  get isEditing(): boolean { return this.editor !== null; }
+
+  private onKeyDown(e: KeyboardEvent): void {
+    if (this.editor !== null) this.onEditorKey(e);
+    else this.onGridKey(e);
+  }
+
+  private onEditorKey(e: KeyboardEvent): void {
+    if (e.key === 'Enter' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      // On a page with a default button Enter clicks it, the editor open.
+      if (this.enterComputes && !e.shiftKey) return;
+      e.preventDefault();
+      this.leaveEditor();
+    } else if (e.key === 'Escape') {
+      e.preventDefault();
+      this.leaveEditor();
+    } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+      e.preventDefault();
+      this.moveTo({ col: this.current.col, row: this.current.row + (e.key === 'ArrowUp' ? -1 : 1) }, false);
+    } else if (e.key === 'Tab') {
+      this.leaveEditor();
+    }
+  }
+
+  private onGridKey(e: KeyboardEvent): void {
+    const { col, row } = this.current;
+    const moves: Record<string, Place> = {
+      ArrowLeft: { col: col - 1, row },
+      ArrowRight: { col: col + 1, row },
+      ArrowUp: { col, row: row - 1 },
+      ArrowDown: { col, row: row + 1 },
+      Home: e.ctrlKey ? { col: 0, row: 0 } : { col: 0, row },
+      End: e.ctrlKey ? { col: this.colCount - 1, row: this.rowCount - 1 } : { col: this.colCount - 1, row },
+      PageUp: { col, row: 0 },
+      PageDown: { col, row: this.rowCount - 1 },
+    };
+    const move = moves[e.key];
+    if (move !== undefined && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      this.moveTo(move, e.shiftKey);
+      return;
+    }
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === 'a') {
+      e.preventDefault();
+      this.selectAll();
+      return;
+    }
+    if (!this.editing) {
+      // A result grid takes no typing; Enter is the page's.
+      if (isPrintable(e) || e.key === 'Backspace' || e.key === 'Delete') e.preventDefault();
+      return;
+    }
+    if (e.key === 'Enter' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      this.openEditor(false);
+    } else if (e.key === 'F2') {
+      e.preventDefault();
+      this.openEditor(false);
+    } else if (isPrintable(e) || e.key === 'Backspace') {
+      this.openEditor(true); // the key goes on into the editor
+    } else if (e.key === 'Delete') {
+      e.preventDefault();
+    }
+  }
+
+  // Text arriving by other ways than a key (an input method, say) opens
+  // the editor as typing does.
+  private onBeforeInput(e: InputEvent): void {
+    if (this.editor === null && this.editing && e.inputType.startsWith('insert')) this.openEditor(false);
+  }
+
+  private onMouseDown(e: MouseEvent): void {
+    const place = this.placeOf(e.target);
+    if (place === null || e.button !== 0) return;
+    if (this.editor !== null && this.editor === e.target) return; // the caret moves in the editor
+    e.preventDefault();
+    this.moveTo(place, e.shiftKey);
+    this.dragging = true;
+  }
+
+  private onMouseOver(e: MouseEvent): void {
+    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
+    if (!this.dragging || (e.buttons & 1) === 0) return;
+    const place = this.placeOf(e.target);
+    if (place === null) return;
+    this.current = place;
+    this.showCurrent();
+    this.focus();
+  }
+
+  private onDoubleClick(e: MouseEvent): void {
+    const place = this.placeOf(e.target);
+    if (place === null || !this.editing) return;
+    this.moveTo(place, false);
+    this.openEditor(false);
+  }
+
+  private onFocusIn(e: FocusEvent): void {
+    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
+    const place = this.placeOf(e.target);
+    if (place === null || (place.col === this.current.col && place.row === this.current.row)) return;
+    this.current = place;
+    this.anchor = { ...place };
+    this.showCurrent();
+  }
+
+  private onFocusOut(e: FocusEvent): void {
+    if (!this.element.contains(e.relatedTarget as Node | null)) this.leaveEditor();
+  }
+
+  // The selected range, or the editor's selected text while it is open.
+  private onCopy(e: ClipboardEvent): void {
+    if (this.editor !== null && this.editor.selectionStart !== this.editor.selectionEnd) return;
+    e.preventDefault();
+    const s = this.selection();
+    const rows: string[][] = [];
+    for (let r = s.top; r <= s.bottom; ++r) rows.push(this.rows()[r].slice(s.left, s.right + 1));
+    e.clipboardData?.setData('text/plain', this.blocks.joinCells(rows));
+    e.clipboardData?.setData('text/html', htmlTable(rows));
+  }
+
+  private onCut(e: ClipboardEvent): void {
+    if (this.editor === null) e.preventDefault();
+  }
+
+  // A block goes into the grid from the current cell, as much as fits; a
+  // single value pasted in an open editor goes in at the caret.
+  private onPaste(e: ClipboardEvent): void {
+    const text = e.clipboardData?.getData('text/plain') ?? '';
+    if (!this.editing) {
+      e.preventDefault();
+      return;
+    }
+    if (this.editor !== null && !this.blocks.isBlockText(text)) return;
+    e.preventDefault();
+    this.leaveEditor();
+    const { col, row } = this.current;
+    const rows = this.blocks.splitCells(text, this.rowCount - row, this.colCount - col);
+    rows.forEach((cells, r) => cells.forEach((cell, c) => this.setCell(col + c, row + r, cell)));
+  }
+}
