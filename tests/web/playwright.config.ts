@@ -6,7 +6,7 @@ import { availableParallelism } from 'node:os';
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.ts',
+  testMatch: '*.test.ts',
   globalSetup: './global-setup.ts',
   fullyParallel: true,
   forbidOnly: true,
