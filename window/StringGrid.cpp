@@ -132,9 +132,31 @@ int TStringGrid::currentRow() const {
   return currentIndex().row();
 }
 
-QRect TStringGrid::cellRect(int col, int row) {
-  connectView();
-  return visualRect(cells_.index(row, col));
+// A grid never shown has not scrolled, and its sections all have the
+// default sizes.
+QRect TStringGrid::cellRect(int col, int row) const {
+  if (viewConnected()) return visualRect(cells_.index(row, col));
+  if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
+  const int width = defaultColWidth() + kGridLine;
+  const int height = defaultRowHeight() + kGridLine;
+  return QRect(col * width, row * height, width, height);
+}
+
+bool TStringGrid::cellAt(const QPoint& point, int* col, int* row) const {
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < colCount(); ++c) {
+      if (cellRect(c, r).contains(point)) {
+        *col = c;
+        *row = r;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TStringGrid::isCellSelected(int col, int row) const {
+  return viewConnected() && selectionModel()->isSelected(cells_.index(row, col));
 }
 
 void TStringGrid::copyBlock() const {

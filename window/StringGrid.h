@@ -44,8 +44,10 @@ class GridCells : public QAbstractTableModel {
 //
 // The view takes the cells as its model when it is first shown or focused:
 // a grid on a page never shown holds its texts and sizes only. The grid's
-// own functions work either way; code that asks the view itself (current
-// index, selection, visualRect, indexAt, model) calls connectView() first.
+// own functions work either way and never connect the view themselves, so
+// asking them changes nothing (assistive tools ask at any time); code that
+// asks the view itself (current index, visualRect, indexAt, model) calls
+// connectView() first.
 //
 // An input grid (`editing` true) takes typing: a printable key or Backspace
 // opens the current cell's editor and passes the key on, Enter opens it, and
@@ -84,7 +86,12 @@ class TStringGrid : public QTableView {
   int currentCol() const;
   int currentRow() const;
   // Where the cell is drawn, in the viewport's coordinates.
-  QRect cellRect(int col, int row);
+  QRect cellRect(int col, int row) const;
+  // The cell at a point of the viewport: false where there is none.
+  bool cellAt(const QPoint& point, int* col, int* row) const;
+  // The view's selection; none until the view is connected.
+  const QItemSelectionModel* cellSelection() const { return viewConnected() ? selectionModel() : nullptr; }
+  bool isCellSelected(int col, int row) const;
 
   bool editing() const { return editing_; }
   void setEditing(bool editing);
