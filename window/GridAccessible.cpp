@@ -142,7 +142,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* childAt(int x, int y) const override {
     int col = 0;
     int row = 0;
-    if (!grid()->isVisible() || !grid()->cellAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)), &col, &row)) {
+    if (!grid()->cellAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)), &col, &row)) {
       return nullptr;
     }
     return cellAt(row, col);

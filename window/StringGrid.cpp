@@ -8,13 +8,19 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "window/BitBtn.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
+#include "window/WholeText.h"
 
 namespace tablor {
 namespace {
@@ -101,6 +107,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
+  // A number is never broken over lines; the delegate cuts it instead.
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   setEditing(false);
 }
 
@@ -109,6 +118,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
 void TStringGrid::connectView() {
   if (viewConnected()) return;
   setModel(&cells_);
+  editorDelegate_ = new CellEditorDelegate(this);
+  setItemDelegate(editorDelegate_);
   // The first current cell is no move of the user's: the view is not told,
   // so no screen reader hears of a focus that a grid has not got.
   const QSignalBlocker quiet(selectionModel());
@@ -119,7 +130,9 @@ bool TStringGrid::event(QEvent* event) {
   // Before the view lays itself out to be shown, and on the focus, which the
   // accessibility bus's SetFocus gives a grid on a hidden page too.
   if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) connectView();
-  return QTableView::event(event);
+  const bool handled = QTableView::event(event);
+  if (event->type() == QEvent::FocusIn) showCurrentWholeText();
+  return handled;
 }
 
 int TStringGrid::currentCol() const {
@@ -139,7 +152,7 @@ QRect TStringGrid::cellRect(int col, int row) const {
   if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
   const int width = defaultColWidth() + kGridLine;
   const int height = defaultRowHeight() + kGridLine;
-  return QRect(col * width, row * height, width, height);
+  return QRect(col * width, row * height, defaultColWidth(), defaultRowHeight());
 }
 
 bool TStringGrid::cellAt(const QPoint& point, int* col, int* row) const {
@@ -157,6 +170,46 @@ bool TStringGrid::cellAt(const QPoint& point, int* col, int* row) const {
 
 bool TStringGrid::isCellSelected(int col, int row) const {
   return viewConnected() && selectionModel()->isSelected(cells_.index(row, col));
+}
+
+QString TStringGrid::shownText(int col, int row) const {
+  return FittedText(cell(col, row), CellEditorDelegate::TextRoom(this, cellRect(col, row)), fontMetrics());
+}
+
+bool TStringGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    int col = 0;
+    int row = 0;
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    if (cellAt(at, &col, &row) && shownText(col, row) != cell(col, row)) {
+      WholeTextTip::ShowFor(viewport(), cellRect(col, row), cell(col, row), WholeTextTip::ByHover);
+    } else {
+      WholeTextTip::HideFor(viewport());
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(event);
+}
+
+// The whole text of the current cell beside it, while the grid has the focus.
+void TStringGrid::showCurrentWholeText() {
+  const int col = currentCol();
+  const int row = currentRow();
+  if (hasFocus() && state() != EditingState && col >= 0 && shownText(col, row) != cell(col, row)) {
+    WholeTextTip::ShowFor(viewport(), cellRect(col, row), cell(col, row), WholeTextTip::ByFocus);
+  } else {
+    WholeTextTip::HideFor(viewport());
+  }
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  showCurrentWholeText();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  WholeTextTip::HideFor(viewport());
 }
 
 void TStringGrid::copyBlock() const {
@@ -184,11 +237,11 @@ void TStringGrid::copyBlock() const {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TStringGrid::pasteBlock() {
+void TStringGrid::pasteBlock(QClipboard::Mode mode) {
   keepCurrentCell();
   const QModelIndex start = currentIndex();
   if (!start.isValid()) return;
-  const QString text = QGuiApplication::clipboard()->text();
+  const QString text = QGuiApplication::clipboard()->text(mode);
   const CellBlock rows = SplitCells(text, rowCount() - start.row(), colCount() - start.column());
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) setCell(start.column() + c, start.row() + r, rows[r][c]);
@@ -231,11 +284,10 @@ void TStringGrid::setDefaultRowHeight(int height) {
 // the cells just as the editor's delegate does; replacing it costs a grid a
 // tenth of its start-up, so that waits for the first use of a cell.
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (editorDelegate_ == nullptr) {
-    editorDelegate_ = new CellEditorDelegate(this);
-    setItemDelegate(editorDelegate_);
-  }
-  return QTableView::edit(index, trigger, event);
+  connectView();
+  const bool editing = QTableView::edit(index, trigger, event);
+  if (editing) WholeTextTip::HideFor(viewport());
+  return editing;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
@@ -286,6 +338,25 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
   return editor;
 }
 
+int CellEditorDelegate::TextRoom(const QWidget* view, const QRect& rect) {
+  // Qt's item text margin, as its styles draw it.
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return rect.width() - 2 * margin;
+}
+
+void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->features &= ~QStyleOptionViewItem::WrapText;
+  option->textElideMode = Qt::ElideNone;
+  option->text = FittedText(option->text, TextRoom(grid_, option->rect), option->fontMetrics);
+}
+
+void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (grid_->hasFocus() && grid_->currentIndex() == index) DrawFocusRing(painter, option.rect, option.palette);
+}
+
 void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
@@ -301,9 +372,7 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
     // A block pasted into one cell would hold tabs and line breaks; it goes
     // into the grid from this cell on instead, the editor closed as it stands.
     if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {
-      emit commitData(editor);
-      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-      grid_->pasteBlock();
+      closeAndPaste(editor, QClipboard::Clipboard);
       return true;
     }
     bool forward = true;
@@ -314,7 +383,37 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
       return true;
     }
   }
+  if (editor != nullptr && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      IsBlockText(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+    closeAndPaste(editor, QClipboard::Selection);
+    return true;
+  }
+  if (editor != nullptr && event->type() == QEvent::ContextMenu) {
+    return pasteByMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
+  }
   return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void CellEditorDelegate::closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const {
+  auto* self = const_cast<CellEditorDelegate*>(this);
+  emit self->commitData(editor);
+  emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  grid_->pasteBlock(mode);
+}
+
+// The editor's own menu, its Paste taking a block as Ctrl+V does.
+bool CellEditorDelegate::pasteByMenu(QLineEdit* editor, const QPoint& global) const {
+  QMenu* menu = editor->createStandardContextMenu();
+  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  if (paste != nullptr) paste->disconnect();
+  QPointer<QLineEdit> alive = editor;
+  QAction* chosen = menu->exec(global);
+  delete menu;
+  if (chosen == nullptr || chosen != paste || alive == nullptr) return true;
+  if (IsBlockText(QGuiApplication::clipboard()->text())) closeAndPaste(editor, QClipboard::Clipboard);
+  else editor->paste();
+  return true;
 }
 
 }  // namespace tablor

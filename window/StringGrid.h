@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QClipboard>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -60,7 +61,13 @@ class GridCells : public QAbstractTableModel {
 // on, leaving out what falls outside the grid. The copy offers SYLK too, for
 // spreadsheets. An open editor takes a pasted text at its cursor, unless the
 // text has a tab or a line break: then it closes and the block is pasted from
-// its cell. Screen readers hear a cell's position from its accessible
+// its cell; the editor's context menu and the middle button paste the same
+// way.
+//
+// A cell's text is drawn on one line; a text wider than its cell is cut as
+// engine/page/FitText.h says, and pointing at the cell, or making it current,
+// shows the whole text in a tip (WholeText.h). The current cell of a focused
+// grid is framed by the focus ring. Screen readers hear a cell's position from its accessible
 // interface (GridAccessible.h), which names the hidden header sections
 // "Столбец n" and "Строка n".
 class TStringGrid : public QTableView {
@@ -92,6 +99,8 @@ class TStringGrid : public QTableView {
   // The view's selection; none until the view is connected.
   const QItemSelectionModel* cellSelection() const { return viewConnected() ? selectionModel() : nullptr; }
   bool isCellSelected(int col, int row) const;
+  // The text drawn in a cell: its own, or its cut form where it does not fit.
+  QString shownText(int col, int row) const;
 
   bool editing() const { return editing_; }
   void setEditing(bool editing);
@@ -112,6 +121,9 @@ class TStringGrid : public QTableView {
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -123,7 +135,8 @@ class TStringGrid : public QTableView {
   void keepCurrentCell();
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
-  void pasteBlock();
+  void pasteBlock(QClipboard::Mode mode = QClipboard::Clipboard);
+  void showCurrentWholeText();
 
   // Destroyed before the view, which lets go of it then.
   GridCells cells_;
@@ -131,9 +144,11 @@ class TStringGrid : public QTableView {
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
 };
 
-// Cell editor of an input grid: a QLineEdit whose every change reaches the
-// cell at once. Enter clicks the page's default button and leaves the editor
-// open; where there is none, Enter closes the editor. Tab leaves the grid.
+// Draws a grid's cells (one line, cut to fit, the focus ring on the current
+// cell) and makes the cell editor of an input grid: a QLineEdit whose every
+// change reaches the cell at once. Enter clicks the page's default button
+// and leaves the editor open; where there is none, Enter closes the editor.
+// Tab leaves the grid.
 class CellEditorDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -143,9 +158,18 @@ class CellEditorDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  // The width a cell of `rect` gives its text.
+  static int TextRoom(const QWidget* view, const QRect& rect);
 
  protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
   bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const;
+  bool pasteByMenu(QLineEdit* editor, const QPoint& global) const;
 
  private:
   TStringGrid* grid_;

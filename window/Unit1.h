@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "window/BitBtn.h"
+#include "window/Edit.h"
 #include "window/PageControl.h"
 #include "window/StatusBar.h"
 #include "window/StringGrid.h"
@@ -26,7 +27,6 @@ namespace tablor {
 // The form's plain controls are Qt's own widgets under the names the
 // handlers use.
 using TObject = QObject;
-using TEdit = QLineEdit;
 using TLabel = QLabel;
 using TMainMenu = QMenuBar;
 using TMenuItem = QAction;
