@@ -173,7 +173,7 @@ bool TStringGrid::isCellSelected(int col, int row) const {
 }
 
 QString TStringGrid::shownText(int col, int row) const {
-  return FittedText(cell(col, row), CellEditorDelegate::TextRoom(this, cellRect(col, row)), fontMetrics());
+  return CellEditorDelegate::ShownText(this, cellRect(col, row), cell(col, row), fontMetrics());
 }
 
 bool TStringGrid::viewportEvent(QEvent* event) {
@@ -338,22 +338,47 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
   return editor;
 }
 
-int CellEditorDelegate::TextRoom(const QWidget* view, const QRect& rect) {
-  // Qt's item text margin, as its styles draw it.
-  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  return rect.width() - 2 * margin;
+namespace {
+
+constexpr int kCutTextMargin = 1;
+
+// Qt's item text margin, as its styles draw it.
+int StyleTextMargin(const QWidget* view) {
+  return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+}  // namespace
+
+QString CellEditorDelegate::ShownText(const QWidget* view, const QRect& rect, const QString& text,
+                                      const QFontMetrics& metrics) {
+  if (metrics.horizontalAdvance(text) <= rect.width() - 2 * StyleTextMargin(view)) return text;
+  return FittedText(text, rect.width() - 2 * kCutTextMargin, metrics);
 }
 
 void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   option->features &= ~QStyleOptionViewItem::WrapText;
   option->textElideMode = Qt::ElideNone;
-  option->text = FittedText(option->text, TextRoom(grid_, option->rect), option->fontMetrics);
 }
 
+// The style draws the cell; a cut text is drawn here, closer to the edges.
 void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-  QStyledItemDelegate::paint(painter, option, index);
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QString shown = ShownText(grid_, cell.rect, cell.text, cell.fontMetrics);
+  const bool cut = shown != cell.text;
+  if (cut) cell.text.clear();
+  grid_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
+  if (cut) {
+    painter->save();
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(cell.font);
+    painter->drawText(cell.rect.adjusted(kCutTextMargin, 0, -kCutTextMargin, 0),
+                      int(cell.displayAlignment) | Qt::TextSingleLine, shown);
+    painter->restore();
+  }
   if (grid_->hasFocus() && grid_->currentIndex() == index) DrawFocusRing(painter, option.rect, option.palette);
 }
 

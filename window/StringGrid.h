@@ -160,8 +160,10 @@ class CellEditorDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-  // The width a cell of `rect` gives its text.
-  static int TextRoom(const QWidget* view, const QRect& rect);
+  // What a cell of `rect` shows of `text`: the whole text where it fits
+  // within the style's margins, else its cut form, drawn with a margin of
+  // one pixel so that the exponent has what room there is.
+  static QString ShownText(const QWidget* view, const QRect& rect, const QString& text, const QFontMetrics& metrics);
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -37,6 +37,13 @@ using TRichEdit = QTextEdit;
 // of stepping nothing.
 void RequireBoundSpinners(const QWidget& form);
 
+// Where a window's client area of `client` goes so that, with its frame
+// around it, it lies inside `area`: as designed if it fits there, else moved
+// in, and shrunk only where it is larger than the area.
+QRect FitInside(const QRect& client, const QRect& area, const QMargins& frame);
+// The frame a window manager is expected to draw around `window`.
+QMargins FrameAllowance(const QWidget& window);
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 

@@ -30,12 +30,8 @@ std::optional<std::size_t> ExponentStart(std::string_view text) {
   return start;
 }
 
-// The bytes up to and including the first digit: the least a cut number keeps.
-std::size_t ThroughFirstDigit(std::string_view head) {
-  std::size_t i = 0;
-  while (i < head.size() && !IsDigit(head[i])) ++i;
-  return i + 1;
-}
+// The least a cut number keeps before the mark: its sign.
+std::size_t SignLength(std::string_view head) { return !head.empty() && IsSign(head[0]) ? 1 : 0; }
 
 // The ends of the characters of `head`, from `least` bytes on, the whole
 // of `head` left out: every place a cut can fall.
@@ -87,7 +83,7 @@ std::string FitText(std::string_view text, double room, const MeasureText& measu
   if (measure(text) <= room) return std::string(text);
   if (const std::optional<std::size_t> exponent = ExponentStart(text)) {
     const std::string_view head = text.substr(0, *exponent);
-    if (auto cut = LongestCut(head, ThroughFirstDigit(head), text.substr(*exponent), room, measure)) return *cut;
+    if (auto cut = LongestCut(head, SignLength(head), text.substr(*exponent), room, measure)) return *cut;
   }
   if (auto cut = LongestCut(text, 0, {}, room, measure)) return *cut;
   return std::string(kCutMark);

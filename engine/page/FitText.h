@@ -4,10 +4,12 @@
 //
 // A number text (a sign, digits with "." or "," as separator, then an
 // optional exponent "E" or "e" with a sign and digits) keeps its sign, as
-// many leading digits as fit, and its exponent; any other text, and a number
-// whose room cannot hold its sign, a digit, the mark and its exponent, keeps
-// as much of its start as fits. With every character one unit wide:
+// many leading digits as fit, and its exponent: the exponent goes before the
+// digits do, since it tells the number's size. Any other text, and a number
+// whose room cannot hold its sign, the mark and its exponent, keeps as much
+// of its start as fits. With every character one unit wide:
 //   "-7,20000000000001E15", room 8  -> "-7,2…E15"
+//   "3,33333333333333E16",  room 4  -> "…E16"      not "3,3…", which reads as 3,3
 //   "0,611111111111111",    room 6  -> "0,611…"
 //   "1e300",                room 4  -> "1e3…"      no digit to leave out
 //   "abc def",              room 4  -> "abc…"

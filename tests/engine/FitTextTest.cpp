@@ -28,7 +28,9 @@ constexpr FitRow kFitRows[] = {
     {"-7,20000000000001E15", 19, "-7,200000000000…E15"},
     {"-7,20000000000001E15", 20, "-7,20000000000001E15"},  // fits exactly
     {"-7,20000000000001E15", 6, "-7…E15"},         // the separator may go too
-    {"-7,20000000000001E15", 5, "-7,2…"},          // no room for the exponent
+    {"-7,20000000000001E15", 5, "-…E15"},          // the exponent before any digit
+    {"-7,20000000000001E15", 4, "-7,…"},           // no room for the exponent
+    {"3,33333333333333E16", 4, "…E16"},
     {"0,611111111111111", 6, "0,611…"},
     {"0.611111111111111", 6, "0.611…"},            // the point locale
     {"3,33333333333333E15", 9, "3,333…E15"},
@@ -36,7 +38,7 @@ constexpr FitRow kFitRows[] = {
     {"1,23456789012345E-300", 12, "1,2345…E-300"},
     {"1,23456789012345E-300", 9, "1,2…E-300"},
     {"+12345e+7", 7, "+12…e+7"},                   // an input's own notation
-    {",5E3", 3, ",5…"},                            // a leading separator and one digit: nothing to leave out
+    {",5E3", 3, "…E3"},
     {",555E3", 5, ",5…E3"},
     {"1e300", 4, "1e3…"},                          // no digit to leave out
     {"1e300", 5, "1e300"},
@@ -70,8 +72,8 @@ TEST(FitText, MeasuresWithTheGivenFont) {
 
 // Every room from one character to the whole text: the shown text fits, is
 // the text itself or a marked cut, starts as the text does, keeps the
-// exponent wherever the sign, a digit, the mark and the exponent fit, and
-// no longer start would fit.
+// exponent wherever the sign, the mark and the exponent fit, and no longer
+// start would fit.
 TEST(FitText, EveryRoomGivesTheLongestMarkedStart) {
   for (const std::string_view text : {"-7,20000000000001E15", "0,333333333333333", "-1,23456789012345E-300",
                                       "1e300", "x,1E5", "-0.5e-3"}) {
@@ -90,7 +92,7 @@ TEST(FitText, EveryRoomGivesTheLongestMarkedStart) {
       EXPECT_TRUE(tail.empty() || text.ends_with(tail));
       const std::size_t e = text.find_first_of("Ee");
       const bool number = text[0] != 'x';
-      if (number && e != std::string_view::npos && room >= 2 + (text[0] == '-') + Characters(text.substr(e))) {
+      if (number && e != std::string_view::npos && room >= 1 + (text[0] == '-') + Characters(text.substr(e))) {
         EXPECT_EQ(tail, text.substr(e));
       }
       EXPECT_EQ(Characters(shown), room) << "a longer start would fit";
