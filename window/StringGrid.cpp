@@ -99,8 +99,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
-  setDefaultColWidth(36);
-  setDefaultRowHeight(36);
+  sizeCells();
   cells_.setColCount(2);
   cells_.setRowCount(2);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -150,9 +149,9 @@ int TStringGrid::currentRow() const {
 QRect TStringGrid::cellRect(int col, int row) const {
   if (viewConnected()) return visualRect(cells_.index(row, col));
   if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
-  const int width = defaultColWidth() + kGridLine;
-  const int height = defaultRowHeight() + kGridLine;
-  return QRect(col * width, row * height, defaultColWidth(), defaultRowHeight());
+  const int width = colWidth() + kGridLine;
+  const int height = rowHeight() + kGridLine;
+  return QRect(col * width, row * height, colWidth(), rowHeight());
 }
 
 bool TStringGrid::cellAt(const QPoint& point, int* col, int* row) const {
@@ -262,22 +261,41 @@ void TStringGrid::setEditing(bool editing) {
                           : QAbstractItemView::NoEditTriggers);
 }
 
-int TStringGrid::defaultColWidth() const {
-  return horizontalHeader()->defaultSectionSize() - kGridLine;
-}
+int TStringGrid::colWidth() const { return horizontalHeader()->defaultSectionSize() - kGridLine; }
+int TStringGrid::rowHeight() const { return verticalHeader()->defaultSectionSize() - kGridLine; }
 
-int TStringGrid::defaultRowHeight() const {
-  return verticalHeader()->defaultSectionSize() - kGridLine;
-}
-
-// The form sets the sizes the grid was built with; the header would resize
-// its sections all the same.
 void TStringGrid::setDefaultColWidth(int width) {
-  if (width != defaultColWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  designedCell_.setWidth(width);
+  sizeCells();
 }
 
 void TStringGrid::setDefaultRowHeight(int height) {
-  if (height != defaultRowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
+  designedCell_.setHeight(height);
+  sizeCells();
+}
+
+void TStringGrid::setExtraRoom(QSize extra) {
+  extraRoom_ = extra;
+  sizeCells();
+}
+
+void TStringGrid::setColCount(int count) {
+  cells_.setColCount(count);
+  sizeCells();
+}
+
+void TStringGrid::setRowCount(int count) {
+  cells_.setRowCount(count);
+  sizeCells();
+}
+
+// Every section has the default size, which the header gives them all; a
+// size set again unchanged tells nobody.
+void TStringGrid::sizeCells() {
+  const int width = designedCell_.width() + extraRoom_.width() / std::max(1, colCount());
+  const int height = designedCell_.height() + extraRoom_.height() / std::max(1, rowCount());
+  if (width != colWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  if (height != rowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
 }
 
 // Every way into a cell editor passes here. The view's own delegate paints

@@ -86,8 +86,8 @@ class TStringGrid : public QTableView {
 
   int colCount() const { return cells_.columnCount(); }
   int rowCount() const { return cells_.rowCount(); }
-  void setColCount(int count) { cells_.setColCount(count); }
-  void setRowCount(int count) { cells_.setRowCount(count); }
+  void setColCount(int count);
+  void setRowCount(int count);
 
   // The current cell; the first one until the view is connected.
   int currentCol() const;
@@ -105,11 +105,14 @@ class TStringGrid : public QTableView {
   bool editing() const { return editing_; }
   void setEditing(bool editing);
 
-  // Width and height of a cell without its grid line.
-  int defaultColWidth() const;
-  int defaultRowHeight() const;
+  // Width and height of a cell without its grid line, as designed.
+  int defaultColWidth() const { return designedCell_.width(); }
+  int defaultRowHeight() const { return designedCell_.height(); }
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
+  // Room beyond the grid's designed size, shared equally by its columns and
+  // by its rows; none at the designed size.
+  void setExtraRoom(QSize extra);
 
   // Gives the view its cells, if it has not got them yet.
   void connectView();
@@ -137,10 +140,16 @@ class TStringGrid : public QTableView {
   void copyBlock() const;
   void pasteBlock(QClipboard::Mode mode = QClipboard::Clipboard);
   void showCurrentWholeText();
+  void sizeCells();
+  // A cell's width and height now, without its grid line.
+  int colWidth() const;
+  int rowHeight() const;
 
   // Destroyed before the view, which lets go of it then.
   GridCells cells_;
   bool editing_ = false;
+  QSize designedCell_{36, 36};
+  QSize extraRoom_;
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
 };
 

@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   InstallAccessibleInterfaces();
   loadForm();
   bindSpinners();
+  giveRoomToGrids();
   placeWindow();
   bindEvents();
   Dispatch([this] { FormCreate(this); });
@@ -138,9 +139,24 @@ void TForm1::bindSpinners() {
 void TForm1::placeWindow() {
   StatusBar1->setFixedHeight(19);
   const QRect designed(QPoint(264, 103), QSize(592, menuBar()->sizeHint().height() + 241));
+  designedSize_ = designed.size();
   const QScreen* screen = QGuiApplication::primaryScreen();
   setGeometry(screen != nullptr ? FitInside(designed, screen->availableGeometry(), FrameAllowance(*this)) : designed);
   A1->setFocus();
+}
+
+// A window larger than designed gives the extra room to the grids and the
+// answer box (PageRoom.h).
+void TForm1::giveRoomToGrids() {
+  rooms_.emplace_back(TabSheet1, QList<QWidget*>{A1, A2, A3});
+  rooms_.emplace_back(TabSheet2, QList<QWidget*>{O, Edit1});
+  rooms_.emplace_back(TabSheet3, QList<QWidget*>{M1, M2});
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize extra = (size() - designedSize_).expandedTo(QSize(0, 0));
+  for (PageRoom& room : rooms_) room.apply(extra);
 }
 
 void TForm1::bindEvents() {

@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QTextEdit>
 #include <memory>
+#include <vector>
 
 #include "window/BitBtn.h"
 #include "window/Edit.h"
 #include "window/PageControl.h"
+#include "window/PageRoom.h"
 #include "window/StatusBar.h"
 #include "window/StringGrid.h"
 #include "window/UpDown.h"
@@ -95,14 +97,18 @@ class TForm1 : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void loadForm();
   void bindSpinners();
   void placeWindow();
+  void giveRoomToGrids();
   void bindEvents();
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QSize designedSize_;
+  std::vector<PageRoom> rooms_;
 };
 
 }  // namespace tablor

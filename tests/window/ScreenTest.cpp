@@ -172,6 +172,30 @@ class ScreenTest : public FormFixture {
     QApplication::setPalette(before);
   }
 
+  // A window maximised on a 1280 x 800 screen (its client area below a
+  // title bar) shows a 4 x 4 inverse and a long determinant whole; back at
+  // the designed size the grid is as designed.
+  void largerWindowGivesRoom() {
+    const QSize designed = F().size();
+    QVERIFY(ShowPage(2));
+    QVERIFY(ClickUp(F().UpDown3, 2));
+    for (int c = 0; c < 4; ++c) {
+      for (int r = 0; r < 4; ++r) F().M2->setCell(c, r, Local("0.333333333333333"));
+    }
+    F().Edit1->setText(Local("-1.23456789012345E-300"));
+    F().resize(1280, 770);
+    const int needed = F().M2->fontMetrics().horizontalAdvance(Local("0.333333333333333"));
+    for (int c = 0; c < 4; ++c) {
+      QVERIFY(F().M2->cellRect(c, 0).width() >= needed);
+      QCOMPARE(F().M2->shownText(c, 3), F().M2->cell(c, 3));
+    }
+    QVERIFY(F().M2->cellRect(3, 3).right() < F().M2->viewport()->width());
+    QVERIFY(!F().Edit1->isCut());
+    F().resize(designed);
+    QCOMPARE(F().M2->geometry(), QRect(249, 1, 153, 153));  // inside the page's border
+    QCOMPARE(F().M2->cellRect(1, 1), QRect(37, 37, 36, 36));
+  }
+
   void focusOnTheFirstCellAtStart() { QCOMPARE(QApplication::focusWidget(), F().A1); }
 };
 
