@@ -57,6 +57,7 @@ WholeTextTip::WholeTextTip() : QFrame(nullptr, Qt::ToolTip | Qt::BypassGraphicsP
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setPalette(QToolTip::palette());
   view_->viewport()->setAutoFillBackground(false);
+  view_->setMinimumSize(1, 1);  // the tip sizes itself to the text
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(view_);
