@@ -142,7 +142,12 @@ class ScreenTest : public FormFixture {
   void focusCanBeSeen() {
     QFETCH(QPalette, palette);
     const QPalette before = QApplication::palette();
+    // The desktop's palette is there before the window, as at start-up.
     QApplication::setPalette(palette);
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(F().O->palette().color(QPalette::Base), palette.color(QPalette::Base));
     QVERIFY(ShowPage(1));
     struct Control {
       QWidget* widget;
