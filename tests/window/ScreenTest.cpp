@@ -201,6 +201,13 @@ class ScreenTest : public FormFixture {
     QCOMPARE(F().M2->cellRect(1, 1), QRect(37, 37, 36, 36));
   }
 
+  // Qt's own texts, such as the cell editor's menu, speak the user's language.
+  void qtTextsInTheUsersLanguage() {
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    if (QLocale().language() == QLocale::Russian) QCOMPARE(paste, QStringLiteral("В&ставить"));
+    else QCOMPARE(paste, QStringLiteral("&Paste"));
+  }
+
   void focusOnTheFirstCellAtStart() { QCOMPARE(QApplication::focusWidget(), F().A1); }
 };
 
