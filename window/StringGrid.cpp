@@ -445,10 +445,24 @@ void CellEditorDelegate::closeAndPaste(QLineEdit* editor, QClipboard::Mode mode)
   grid_->pasteBlock(mode);
 }
 
+namespace {
+
+// The Paste item of a line edit's standard menu, named in Qt's own
+// (translated) words.
+QAction* PasteAction(const QMenu& menu) {
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == u"edit-paste" || action->text().section(u'\t', 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // The editor's own menu, its Paste taking a block as Ctrl+V does.
 bool CellEditorDelegate::pasteByMenu(QLineEdit* editor, const QPoint& global) const {
   QMenu* menu = editor->createStandardContextMenu();
-  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  QAction* paste = PasteAction(*menu);
   if (paste != nullptr) paste->disconnect();
   QPointer<QLineEdit> alive = editor;
   QAction* chosen = menu->exec(global);
