@@ -121,6 +121,17 @@ class ScreenTest : public FormFixture {
     QCOMPARE(WholeTextTip::Shown()->text(), QStringLiteral("123456789012345"));
     QVERIFY(Key(Qt::Key_Left));
     QVERIFY(WholeTextTip::Shown() == nullptr);
+    // Pointing at it does the same, until the pointer leaves the cell.
+    QWidget* viewport = F().A1->viewport();
+    const QPoint at = F().A1->cellRect(1, 0).center();
+    QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &hover);
+    QVERIFY(WholeTextTip::Shown() != nullptr);
+    QCOMPARE(WholeTextTip::Shown()->text(), QStringLiteral("123456789012345"));
+    const QPoint away = F().A1->cellRect(0, 1).center();
+    QCursor::setPos(viewport->mapToGlobal(away));
+    QTest::mouseMove(viewport, away);
+    QTRY_VERIFY(WholeTextTip::Shown() == nullptr);
   }
 
   // The longest text the editor takes still draws, cut and marked.
