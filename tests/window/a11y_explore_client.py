@@ -56,9 +56,9 @@ class Explorer:
     def explore(self, obj, path):
         self.objects += 1
         where = "%s (%s)" % (path, self.ask(path + " role", obj.get_role_name))
-        # A table's cells first, before anything else could have made its
-        # view ready: each cell's state is the query that once deleted the
-        # cell answering it.
+        # A table's cells first, before any other query could have made a
+        # grid of a page never shown ready: a cell's state needs what only
+        # the grid's view knows (current cell, selection, place).
         if self.ask(where + " table", obj.get_table_iface):
             self.table(obj, where)
         for query in (obj.get_name, obj.get_description, obj.get_state_set, obj.get_index_in_parent,
