@@ -168,6 +168,7 @@ class ScreenTest : public FormFixture {
         {F().O, [this] { return GrabCell(F().O, 0, 0); }},
         {F().BitBtn4, [this] { return F().BitBtn4->grab().toImage(); }},
         {F().Edit3, [this] { return F().Edit3->grab().toImage(); }},
+        {F().PageControl1->tabBar(), [this] { return F().PageControl1->tabBar()->grab().toImage(); }},
     };
     for (const Control& control : controls) {
       F().Edit1->setFocus();
