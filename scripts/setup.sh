@@ -11,6 +11,7 @@ packages=(
   libmpfr-dev libgmp-dev
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
   libx11-dev libxdamage-dev libxcb1-dev
+  qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db
   build-essential debhelper devscripts autopkgtest
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0

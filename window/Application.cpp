@@ -2,6 +2,9 @@
 // of the boxes, the dispatch boundary and the ending on termination signals.
 #include "window/Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
@@ -54,8 +57,19 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   SetDecimalSeparator(SystemDecimalSeparator());
   SetBoxTitle(TitleFromExecutable(applicationFilePath()));
   useFormFontFamily();
+  loadQtTranslations();
   setWindowIcon(ApplicationIcon());
   quitOnTerminationSignals();
+}
+
+void TApplication::loadQtTranslations() {
+  auto* translator = new QTranslator(this);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(translator);
+  } else {
+    delete translator;
+  }
 }
 
 // The form is drawn in Liberation Sans. The status bar and the boxes keep the

@@ -65,6 +65,9 @@ class TApplication : public QApplication {
   // the program like closing its window: the loop quits and the exit code is 0.
   void quitOnTerminationSignals();
   void useFormFontFamily();
+  // Qt's own texts (the cell editor's menu, standard buttons) in the
+  // user's language, from Debian's qt6-translations-l10n where installed.
+  void loadQtTranslations();
 
   int unguarded_ = 0;
 };

@@ -2,9 +2,11 @@
 #include "window/BitBtn.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "window/Glyphs.h"
 #include "window/Keys.h"
+#include "window/WholeText.h"
 
 namespace tablor {
 
@@ -44,6 +46,15 @@ void TBitBtn::setGlyph(Glyph glyph) {
     case MultiplyGlyph: setIcon(MultiplyGlyphIcon()); break;
   }
   setIconSize(QSize(32, 32));
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPalette ring = palette();
+  ring.setColor(QPalette::Text, palette().color(QPalette::ButtonText));
+  DrawFocusRing(&painter, rect().adjusted(2, 2, -2, -2), ring);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {

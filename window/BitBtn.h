@@ -33,6 +33,9 @@ class TBitBtn : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The focus ring over the style's own look, so a focused button, the
+  // default one too, always differs from an unfocused one.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Kind kind_ = bkCustom;

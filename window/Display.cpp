@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/page/Page.h"
 
@@ -17,11 +18,28 @@ namespace {
 
 QString g_boxTitle;
 
+QScreen* ScreenForDialogs();
+
+// In the middle of the screen that holds the active window, inside its
+// available area.
+void CentreOnScreen(QDialog& dialog) {
+  QScreen* screen = ScreenForDialogs();
+  if (screen == nullptr) return;
+  dialog.adjustSize();
+  const QRect area = screen->availableGeometry();
+  QRect place(QPoint(), dialog.size());
+  place.moveCenter(area.center());
+  place.moveLeft(std::max(place.left(), area.left()));
+  place.moveTop(std::max(place.top(), area.top()));
+  dialog.move(place.topLeft());
+}
+
 // While a box is open all windows are disabled; afterwards the window that
 // was active gets the activation and its focus back.
 void ExecModal(QDialog& dialog) {
   QPointer<QWidget> active = QApplication::activeWindow();
   QPointer<QWidget> focus = QApplication::focusWidget();
+  CentreOnScreen(dialog);
   dialog.exec();
   if (active != nullptr) {
     active->activateWindow();
@@ -91,7 +109,7 @@ InfoDialog::InfoDialog(const QString& text)
   connect(button_, &QPushButton::clicked, this, &QDialog::accept);
 
   QScreen* screen = ScreenForDialogs();
-  const QRect desk = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QRect desk = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QFontMetrics metrics(font());
   const DialogUnits du(metrics);
 

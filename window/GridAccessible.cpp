@@ -89,27 +89,21 @@ class CellAccessible : public GridChild, public QAccessibleTableCellInterface {
 
  private:
   TStringGrid* grid() const;
-  TStringGrid* view() const;
   int row_;
   int col_;
 };
 
 // The grid as a table. Cells and headers are made on first use and kept,
-// so each keeps one identity on the bus, until the view tells of a change of
-// size. A grid whose view is not connected yet keeps them through one: each
-// is still the cell or section at its place.
+// so each keeps one identity on the bus, for as long as its place exists:
+// only a change of size that takes the place away deletes it, and only the
+// grid's own handlers change a size. No query changes the grid or its view,
+// so no query can delete the interface that is answering it.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
   ~GridAccessible() override { dropChildren(); }
 
   TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
-  // The grid with its view connected, for what only the view knows: a
-  // reader may ask about a page's grids before the page is first shown.
-  TStringGrid* view() const {
-    grid()->connectView();
-    return grid();
-  }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -146,9 +140,12 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   int indexOfChild(const QAccessibleInterface* child) const override;
 
   QAccessibleInterface* childAt(int x, int y) const override {
-    TStringGrid* grid = view();
-    const QModelIndex index = grid->indexAt(grid->viewport()->mapFromGlobal(QPoint(x, y)));
-    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+    int col = 0;
+    int row = 0;
+    if (!grid()->cellAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)), &col, &row)) {
+      return nullptr;
+    }
+    return cellAt(row, col);
   }
 
   QAccessibleInterface* focusChild() const override {
@@ -161,20 +158,20 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   QAccessibleInterface* cellAt(int row, int col) const override {
     if (row < 0 || col < 0 || row >= grid()->rowCount() || col >= grid()->colCount()) return nullptr;
-    return remember(cells_, row * 64 + col, [&] { return new CellAccessible(self(), row, col); });
+    return remember(cells_, cellKey(row, col), [&] { return new CellAccessible(self(), row, col); });
   }
 
   QAccessibleInterface* header(Qt::Orientation orientation, int section) const {
     const int sections = orientation == Qt::Horizontal ? grid()->colCount() : grid()->rowCount();
     if (section < 0 || section >= sections) return nullptr;
-    const int key = (orientation == Qt::Horizontal ? 0 : 1 << 16) + section;
-    return remember(headers_, key, [&] { return new HeaderAccessible(self(), orientation, section); });
+    return remember(headers_, headerKey(orientation, section),
+                    [&] { return new HeaderAccessible(self(), orientation, section); });
   }
 
-  int selectedCellCount() const override { return int(view()->selectionModel()->selectedIndexes().size()); }
+  int selectedCellCount() const override { return int(selectedIndexes().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
     QList<QAccessibleInterface*> cells;
-    for (const QModelIndex& index : view()->selectionModel()->selectedIndexes()) cells.append(cellAt(index.row(), index.column()));
+    for (const QModelIndex& index : selectedIndexes()) cells.append(cellAt(index.row(), index.column()));
     return cells;
   }
   QString columnDescription(int col) const override { return QStringLiteral("Столбец ") + QString::number(col + 1); }
@@ -198,10 +195,12 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return rows;
   }
   bool isColumnSelected(int col) const override {
-    return view()->selectionModel()->isColumnSelected(col, grid()->rootIndex());
+    const QItemSelectionModel* selection = grid()->cellSelection();
+    return selection != nullptr && selection->isColumnSelected(col, grid()->rootIndex());
   }
   bool isRowSelected(int row) const override {
-    return view()->selectionModel()->isRowSelected(row, grid()->rootIndex());
+    const QItemSelectionModel* selection = grid()->cellSelection();
+    return selection != nullptr && selection->isRowSelected(row, grid()->rootIndex());
   }
   // Selecting from outside is not offered: the keyboard and mouse do it.
   bool selectRow(int) override { return false; }
@@ -209,12 +208,40 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   bool unselectRow(int) override { return false; }
   bool unselectColumn(int) override { return false; }
 
-  void modelChange(QAccessibleTableModelChangeEvent* event) override {
-    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) dropChildren();
-  }
+  void modelChange(QAccessibleTableModelChangeEvent*) override { dropChildrenOutside(); }
 
  private:
   GridAccessible* self() const { return const_cast<GridAccessible*>(this); }
+
+  QModelIndexList selectedIndexes() const {
+    const QItemSelectionModel* selection = grid()->cellSelection();
+    return selection != nullptr ? selection->selectedIndexes() : QModelIndexList();
+  }
+
+  static int cellKey(int row, int col) { return row * kStride + col; }
+  static int headerKey(Qt::Orientation orientation, int section) {
+    return (orientation == Qt::Horizontal ? 0 : kStride) + section;
+  }
+
+  // Deletes the cells and headers whose place the grid no longer has.
+  void dropChildrenOutside() {
+    const int rows = grid()->rowCount();
+    const int cols = grid()->colCount();
+    dropWhere(cells_, [&](int key) { return key / kStride >= rows || key % kStride >= cols; });
+    dropWhere(headers_, [&](int key) { return key % kStride >= (key < kStride ? cols : rows); });
+  }
+
+  template <typename Gone>
+  static void dropWhere(QHash<int, QAccessible::Id>& ids, Gone gone) {
+    for (auto it = ids.begin(); it != ids.end();) {
+      if (gone(it.key())) {
+        QAccessible::deleteAccessibleInterface(it.value());
+        it = ids.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 
   template <typename Make>
   static QAccessibleInterface* remember(QHash<int, QAccessible::Id>& ids, int key, Make make) {
@@ -233,6 +260,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     }
   }
 
+  // Wider than any grid: a key holds a row (or an orientation) and a column.
+  static constexpr int kStride = 1 << 16;
   mutable QHash<int, QAccessible::Id> cells_;
   mutable QHash<int, QAccessible::Id> headers_;
 };
@@ -263,7 +292,6 @@ bool CellAccessible::isValid() const {
 }
 QAccessibleInterface* CellAccessible::table() const { return grid_; }
 TStringGrid* CellAccessible::grid() const { return grid_->grid(); }
-TStringGrid* CellAccessible::view() const { return grid_->view(); }
 
 QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
@@ -288,23 +316,20 @@ QRect CellAccessible::rect() const {
 
 QAccessible::State CellAccessible::state() const {
   QAccessible::State s;
-  TStringGrid* grid = view();
-  const QModelIndex index = grid->model()->index(row_, col_);
+  const TStringGrid* grid = this->grid();
+  const bool current = grid->currentCol() == col_ && grid->currentRow() == row_;
   s.focusable = true;
   s.selectable = true;
-  s.focused = grid->hasFocus() && grid->currentIndex() == index;
-  s.active = grid->currentIndex() == index;
-  s.selected = grid->selectionModel()->isSelected(index);
+  s.focused = grid->hasFocus() && current;
+  s.active = current;
+  s.selected = grid->isCellSelected(col_, row_);
   s.editable = grid->editing();
   s.readOnly = !grid->editing();
-  s.invisible = !grid->isVisible() || !grid->viewport()->rect().intersects(grid->visualRect(index));
+  s.invisible = !grid->isVisible() || !grid->viewport()->rect().intersects(grid->cellRect(col_, row_));
   return s;
 }
 
-bool CellAccessible::isSelected() const {
-  TStringGrid* grid = view();
-  return grid->selectionModel()->isSelected(grid->model()->index(row_, col_));
-}
+bool CellAccessible::isSelected() const { return grid()->isCellSelected(col_, row_); }
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
   return {grid_->header(Qt::Horizontal, col_)};
 }

@@ -3,10 +3,12 @@
 #include "window/PageControl.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 
+#include "window/WholeText.h"
 namespace tablor {
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
@@ -33,7 +35,29 @@ bool TTabSheet::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+namespace {
+
+// The tab strip, its current tab framed by the focus ring while it has the
+// focus.
+class TabStrip : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTabBar::paintEvent(event);
+    if (!hasFocus() || currentIndex() < 0) return;
+    QPainter painter(this);
+    QPalette ring = palette();
+    ring.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    DrawFocusRing(&painter, tabRect(currentIndex()).adjusted(2, 2, -2, -1), ring);
+  }
+};
+
+}  // namespace
+
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  setTabBar(new TabStrip(this));
   const auto bind = [this](QKeyCombination keys, bool forward) {
     auto* shortcut = new QShortcut(QKeySequence(keys), this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);

@@ -8,13 +8,19 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "window/BitBtn.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
+#include "window/WholeText.h"
 
 namespace tablor {
 namespace {
@@ -93,14 +99,16 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
-  setDefaultColWidth(36);
-  setDefaultRowHeight(36);
+  sizeCells();
   cells_.setColCount(2);
   cells_.setRowCount(2);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Tab leaves the grid for the next control, as in the rest of the window.
   setTabKeyNavigation(false);
+  // A number is never broken over lines; the delegate cuts it instead.
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   setEditing(false);
 }
 
@@ -109,6 +117,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
 void TStringGrid::connectView() {
   if (viewConnected()) return;
   setModel(&cells_);
+  editorDelegate_ = new CellEditorDelegate(this);
+  setItemDelegate(editorDelegate_);
   // The first current cell is no move of the user's: the view is not told,
   // so no screen reader hears of a focus that a grid has not got.
   const QSignalBlocker quiet(selectionModel());
@@ -119,7 +129,9 @@ bool TStringGrid::event(QEvent* event) {
   // Before the view lays itself out to be shown, and on the focus, which the
   // accessibility bus's SetFocus gives a grid on a hidden page too.
   if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) connectView();
-  return QTableView::event(event);
+  const bool handled = QTableView::event(event);
+  if (event->type() == QEvent::FocusIn) showCurrentWholeText();
+  return handled;
 }
 
 int TStringGrid::currentCol() const {
@@ -132,9 +144,71 @@ int TStringGrid::currentRow() const {
   return currentIndex().row();
 }
 
-QRect TStringGrid::cellRect(int col, int row) {
-  connectView();
-  return visualRect(cells_.index(row, col));
+// A grid never shown has not scrolled, and its sections all have the
+// default sizes.
+QRect TStringGrid::cellRect(int col, int row) const {
+  if (viewConnected()) return visualRect(cells_.index(row, col));
+  if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
+  const int width = colWidth() + kGridLine;
+  const int height = rowHeight() + kGridLine;
+  return QRect(col * width, row * height, colWidth(), rowHeight());
+}
+
+bool TStringGrid::cellAt(const QPoint& point, int* col, int* row) const {
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < colCount(); ++c) {
+      if (cellRect(c, r).contains(point)) {
+        *col = c;
+        *row = r;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TStringGrid::isCellSelected(int col, int row) const {
+  return viewConnected() && selectionModel()->isSelected(cells_.index(row, col));
+}
+
+QString TStringGrid::shownText(int col, int row) const {
+  return CellEditorDelegate::ShownText(this, cellRect(col, row), cell(col, row), fontMetrics());
+}
+
+bool TStringGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    int col = 0;
+    int row = 0;
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    if (cellAt(at, &col, &row) && shownText(col, row) != cell(col, row)) {
+      WholeTextTip::ShowFor(viewport(), cellRect(col, row), cell(col, row), WholeTextTip::ByHover);
+    } else {
+      WholeTextTip::HideFor(viewport());
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(event);
+}
+
+// The whole text of the current cell beside it, while the grid has the focus.
+void TStringGrid::showCurrentWholeText() {
+  const int col = currentCol();
+  const int row = currentRow();
+  if (hasFocus() && state() != EditingState && col >= 0 && shownText(col, row) != cell(col, row)) {
+    WholeTextTip::ShowFor(viewport(), cellRect(col, row), cell(col, row), WholeTextTip::ByFocus);
+  } else {
+    WholeTextTip::HideFor(viewport());
+  }
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  showCurrentWholeText();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  WholeTextTip::HideFor(viewport());
 }
 
 void TStringGrid::copyBlock() const {
@@ -162,11 +236,11 @@ void TStringGrid::copyBlock() const {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TStringGrid::pasteBlock() {
+void TStringGrid::pasteBlock(QClipboard::Mode mode) {
   keepCurrentCell();
   const QModelIndex start = currentIndex();
   if (!start.isValid()) return;
-  const QString text = QGuiApplication::clipboard()->text();
+  const QString text = QGuiApplication::clipboard()->text(mode);
   const CellBlock rows = SplitCells(text, rowCount() - start.row(), colCount() - start.column());
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) setCell(start.column() + c, start.row() + r, rows[r][c]);
@@ -187,33 +261,51 @@ void TStringGrid::setEditing(bool editing) {
                           : QAbstractItemView::NoEditTriggers);
 }
 
-int TStringGrid::defaultColWidth() const {
-  return horizontalHeader()->defaultSectionSize() - kGridLine;
-}
+int TStringGrid::colWidth() const { return horizontalHeader()->defaultSectionSize() - kGridLine; }
+int TStringGrid::rowHeight() const { return verticalHeader()->defaultSectionSize() - kGridLine; }
 
-int TStringGrid::defaultRowHeight() const {
-  return verticalHeader()->defaultSectionSize() - kGridLine;
-}
-
-// The form sets the sizes the grid was built with; the header would resize
-// its sections all the same.
 void TStringGrid::setDefaultColWidth(int width) {
-  if (width != defaultColWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  designedCell_.setWidth(width);
+  sizeCells();
 }
 
 void TStringGrid::setDefaultRowHeight(int height) {
-  if (height != defaultRowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
+  designedCell_.setHeight(height);
+  sizeCells();
+}
+
+void TStringGrid::setExtraRoom(QSize extra) {
+  extraRoom_ = extra;
+  sizeCells();
+}
+
+void TStringGrid::setColCount(int count) {
+  cells_.setColCount(count);
+  sizeCells();
+}
+
+void TStringGrid::setRowCount(int count) {
+  cells_.setRowCount(count);
+  sizeCells();
+}
+
+// Every section has the default size, which the header gives them all; a
+// size set again unchanged tells nobody.
+void TStringGrid::sizeCells() {
+  const int width = designedCell_.width() + extraRoom_.width() / std::max(1, colCount());
+  const int height = designedCell_.height() + extraRoom_.height() / std::max(1, rowCount());
+  if (width != colWidth()) horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  if (height != rowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
 }
 
 // Every way into a cell editor passes here. The view's own delegate paints
 // the cells just as the editor's delegate does; replacing it costs a grid a
 // tenth of its start-up, so that waits for the first use of a cell.
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (editorDelegate_ == nullptr) {
-    editorDelegate_ = new CellEditorDelegate(this);
-    setItemDelegate(editorDelegate_);
-  }
-  return QTableView::edit(index, trigger, event);
+  connectView();
+  const bool editing = QTableView::edit(index, trigger, event);
+  if (editing) WholeTextTip::HideFor(viewport());
+  return editing;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
@@ -264,6 +356,50 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
   return editor;
 }
 
+namespace {
+
+constexpr int kCutTextMargin = 1;
+
+// Qt's item text margin, as its styles draw it.
+int StyleTextMargin(const QWidget* view) {
+  return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+}  // namespace
+
+QString CellEditorDelegate::ShownText(const QWidget* view, const QRect& rect, const QString& text,
+                                      const QFontMetrics& metrics) {
+  if (metrics.horizontalAdvance(text) <= rect.width() - 2 * StyleTextMargin(view)) return text;
+  return FittedText(text, rect.width() - 2 * kCutTextMargin, metrics);
+}
+
+void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->features &= ~QStyleOptionViewItem::WrapText;
+  option->textElideMode = Qt::ElideNone;
+}
+
+// The style draws the cell; a cut text is drawn here, closer to the edges.
+void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QString shown = ShownText(grid_, cell.rect, cell.text, cell.fontMetrics);
+  const bool cut = shown != cell.text;
+  if (cut) cell.text.clear();
+  grid_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
+  if (cut) {
+    painter->save();
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(cell.font);
+    painter->drawText(cell.rect.adjusted(kCutTextMargin, 0, -kCutTextMargin, 0),
+                      int(cell.displayAlignment) | Qt::TextSingleLine, shown);
+    painter->restore();
+  }
+  if (grid_->hasFocus() && grid_->currentIndex() == index) DrawFocusRing(painter, option.rect, option.palette);
+}
+
 void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
@@ -279,9 +415,7 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
     // A block pasted into one cell would hold tabs and line breaks; it goes
     // into the grid from this cell on instead, the editor closed as it stands.
     if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {
-      emit commitData(editor);
-      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-      grid_->pasteBlock();
+      closeAndPaste(editor, QClipboard::Clipboard);
       return true;
     }
     bool forward = true;
@@ -292,7 +426,51 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
       return true;
     }
   }
+  if (editor != nullptr && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      IsBlockText(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+    closeAndPaste(editor, QClipboard::Selection);
+    return true;
+  }
+  if (editor != nullptr && event->type() == QEvent::ContextMenu) {
+    return pasteByMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
+  }
   return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void CellEditorDelegate::closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const {
+  auto* self = const_cast<CellEditorDelegate*>(this);
+  emit self->commitData(editor);
+  emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  grid_->pasteBlock(mode);
+}
+
+namespace {
+
+// The Paste item of a line edit's standard menu, named in Qt's own
+// (translated) words.
+QAction* PasteAction(const QMenu& menu) {
+  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == u"edit-paste" || action->text().section(u'\t', 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The editor's own menu, its Paste taking a block as Ctrl+V does.
+bool CellEditorDelegate::pasteByMenu(QLineEdit* editor, const QPoint& global) const {
+  QMenu* menu = editor->createStandardContextMenu();
+  QAction* paste = PasteAction(*menu);
+  if (paste != nullptr) paste->disconnect();
+  QPointer<QLineEdit> alive = editor;
+  QAction* chosen = menu->exec(global);
+  delete menu;
+  if (chosen == nullptr || chosen != paste || alive == nullptr) return true;
+  if (IsBlockText(QGuiApplication::clipboard()->text())) closeAndPaste(editor, QClipboard::Clipboard);
+  else editor->paste();
+  return true;
 }
 
 }  // namespace tablor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QClipboard>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -44,8 +45,10 @@ class GridCells : public QAbstractTableModel {
 //
 // The view takes the cells as its model when it is first shown or focused:
 // a grid on a page never shown holds its texts and sizes only. The grid's
-// own functions work either way; code that asks the view itself (current
-// index, selection, visualRect, indexAt, model) calls connectView() first.
+// own functions work either way and never connect the view themselves, so
+// asking them changes nothing (assistive tools ask at any time); code that
+// asks the view itself (current index, visualRect, indexAt, model) calls
+// connectView() first.
 //
 // An input grid (`editing` true) takes typing: a printable key or Backspace
 // opens the current cell's editor and passes the key on, Enter opens it, and
@@ -58,7 +61,13 @@ class GridCells : public QAbstractTableModel {
 // on, leaving out what falls outside the grid. The copy offers SYLK too, for
 // spreadsheets. An open editor takes a pasted text at its cursor, unless the
 // text has a tab or a line break: then it closes and the block is pasted from
-// its cell. Screen readers hear a cell's position from its accessible
+// its cell; the editor's context menu and the middle button paste the same
+// way.
+//
+// A cell's text is drawn on one line; a text wider than its cell is cut as
+// engine/page/FitText.h says, and pointing at the cell, or making it current,
+// shows the whole text in a tip (WholeText.h). The current cell of a focused
+// grid is framed by the focus ring. Screen readers hear a cell's position from its accessible
 // interface (GridAccessible.h), which names the hidden header sections
 // "Столбец n" and "Строка n".
 class TStringGrid : public QTableView {
@@ -77,23 +86,33 @@ class TStringGrid : public QTableView {
 
   int colCount() const { return cells_.columnCount(); }
   int rowCount() const { return cells_.rowCount(); }
-  void setColCount(int count) { cells_.setColCount(count); }
-  void setRowCount(int count) { cells_.setRowCount(count); }
+  void setColCount(int count);
+  void setRowCount(int count);
 
   // The current cell; the first one until the view is connected.
   int currentCol() const;
   int currentRow() const;
   // Where the cell is drawn, in the viewport's coordinates.
-  QRect cellRect(int col, int row);
+  QRect cellRect(int col, int row) const;
+  // The cell at a point of the viewport: false where there is none.
+  bool cellAt(const QPoint& point, int* col, int* row) const;
+  // The view's selection; none until the view is connected.
+  const QItemSelectionModel* cellSelection() const { return viewConnected() ? selectionModel() : nullptr; }
+  bool isCellSelected(int col, int row) const;
+  // The text drawn in a cell: its own, or its cut form where it does not fit.
+  QString shownText(int col, int row) const;
 
   bool editing() const { return editing_; }
   void setEditing(bool editing);
 
-  // Width and height of a cell without its grid line.
-  int defaultColWidth() const;
-  int defaultRowHeight() const;
+  // Width and height of a cell without its grid line, as designed.
+  int defaultColWidth() const { return designedCell_.width(); }
+  int defaultRowHeight() const { return designedCell_.height(); }
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
+  // Room beyond the grid's designed size, shared equally by its columns and
+  // by its rows; none at the designed size.
+  void setExtraRoom(QSize extra);
 
   // Gives the view its cells, if it has not got them yet.
   void connectView();
@@ -105,6 +124,9 @@ class TStringGrid : public QTableView {
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -116,17 +138,26 @@ class TStringGrid : public QTableView {
   void keepCurrentCell();
   void storeEditorText(QWidget* editor) { commitData(editor); }
   void copyBlock() const;
-  void pasteBlock();
+  void pasteBlock(QClipboard::Mode mode = QClipboard::Clipboard);
+  void showCurrentWholeText();
+  void sizeCells();
+  // A cell's width and height now, without its grid line.
+  int colWidth() const;
+  int rowHeight() const;
 
   // Destroyed before the view, which lets go of it then.
   GridCells cells_;
   bool editing_ = false;
+  QSize designedCell_{36, 36};
+  QSize extraRoom_;
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
 };
 
-// Cell editor of an input grid: a QLineEdit whose every change reaches the
-// cell at once. Enter clicks the page's default button and leaves the editor
-// open; where there is none, Enter closes the editor. Tab leaves the grid.
+// Draws a grid's cells (one line, cut to fit, the focus ring on the current
+// cell) and makes the cell editor of an input grid: a QLineEdit whose every
+// change reaches the cell at once. Enter clicks the page's default button
+// and leaves the editor open; where there is none, Enter closes the editor.
+// Tab leaves the grid.
 class CellEditorDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -136,9 +167,20 @@ class CellEditorDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  // What a cell of `rect` shows of `text`: the whole text where it fits
+  // within the style's margins, else its cut form, drawn with a margin of
+  // one pixel so that the exponent has what room there is.
+  static QString ShownText(const QWidget* view, const QRect& rect, const QString& text, const QFontMetrics& metrics);
 
  protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
   bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const;
+  bool pasteByMenu(QLineEdit* editor, const QPoint& global) const;
 
  private:
   TStringGrid* grid_;

@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace tablor {
@@ -50,6 +51,18 @@ class DeferredIconEngine : public QIconEngine {
 };
 
 }  // namespace
+
+int DeferredIconStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                 QStyleHintReturn* returnData) const {
+  if (hint == SH_Table_GridLineColor) {
+    const QPalette palette = option != nullptr ? option->palette : widget != nullptr ? widget->palette() : QPalette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2)
+        .rgba();
+  }
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                       const QWidget* widget) const {

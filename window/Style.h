@@ -17,6 +17,10 @@ class DeferredIconStyle : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+  // Grid lines halfway between the palette's text and base colours: at
+  // least 3:1 against the cells wherever the text itself is readable.
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
 };
 
 }  // namespace tablor

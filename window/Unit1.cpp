@@ -2,7 +2,11 @@
 // event handlers.
 #include "window/Unit1.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +69,20 @@ void Reset(const TEdit* order, std::initializer_list<TStringGrid*> grids) {
 
 }  // namespace
 
+QMargins FrameAllowance(const QWidget& window) {
+  const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+  const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+  return QMargins(border, title + border, border, border);
+}
+
+QRect FitInside(const QRect& client, const QRect& area, const QMargins& frame) {
+  const QRect room = area.marginsRemoved(frame);
+  QRect fitted(client.topLeft(), client.size().boundedTo(room.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), room.left(), room.right() + 1 - fitted.width()));
+  fitted.moveTop(std::clamp(fitted.top(), room.top(), room.bottom() + 1 - fitted.height()));
+  return fitted;
+}
+
 void RequireBoundSpinners(const QWidget& form) {
   for (const TUpDown* spinner : form.findChildren<TUpDown*>()) {
     if (spinner->associate() == nullptr) {
@@ -78,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
   InstallAccessibleInterfaces();
   loadForm();
   bindSpinners();
+  giveRoomToGrids();
   placeWindow();
   bindEvents();
   Dispatch([this] { FormCreate(this); });
@@ -125,11 +144,31 @@ void TForm1::bindSpinners() {
   RequireBoundSpinners(*this);
 }
 
-// The designed place and client size; the menu bar's height is the style's.
+// The designed place and client size, the menu bar's height the style's,
+// where they fit the screen's available area; otherwise moved, and only if
+// need be shrunk, to lie inside it with the window manager's frame. The
+// first key typed goes to the first cell of the shown page.
 void TForm1::placeWindow() {
   StatusBar1->setFixedHeight(19);
-  resize(592, menuBar()->sizeHint().height() + 241);
-  move(264, 103);
+  const QRect designed(QPoint(264, 103), QSize(592, menuBar()->sizeHint().height() + 241));
+  designedSize_ = designed.size();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  setGeometry(screen != nullptr ? FitInside(designed, screen->availableGeometry(), FrameAllowance(*this)) : designed);
+  A1->setFocus();
+}
+
+// A window larger than designed gives the extra room to the grids and the
+// answer box (PageRoom.h).
+void TForm1::giveRoomToGrids() {
+  rooms_.emplace_back(TabSheet1, QList<QWidget*>{A1, A2, A3});
+  rooms_.emplace_back(TabSheet2, QList<QWidget*>{O, Edit1});
+  rooms_.emplace_back(TabSheet3, QList<QWidget*>{M1, M2});
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize extra = (size() - designedSize_).expandedTo(QSize(0, 0));
+  for (PageRoom& room : rooms_) room.apply(extra);
 }
 
 void TForm1::bindEvents() {

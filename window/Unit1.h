@@ -10,9 +10,12 @@
 #include <QMenuBar>
 #include <QTextEdit>
 #include <memory>
+#include <vector>
 
 #include "window/BitBtn.h"
+#include "window/Edit.h"
 #include "window/PageControl.h"
+#include "window/PageRoom.h"
 #include "window/StatusBar.h"
 #include "window/StringGrid.h"
 #include "window/UpDown.h"
@@ -26,7 +29,6 @@ namespace tablor {
 // The form's plain controls are Qt's own widgets under the names the
 // handlers use.
 using TObject = QObject;
-using TEdit = QLineEdit;
 using TLabel = QLabel;
 using TMainMenu = QMenuBar;
 using TMenuItem = QAction;
@@ -36,6 +38,13 @@ using TRichEdit = QTextEdit;
 // order box bound, so a form that lost a binding fails at start-up instead
 // of stepping nothing.
 void RequireBoundSpinners(const QWidget& form);
+
+// Where a window's client area of `client` goes so that, with its frame
+// around it, it lies inside `area`: as designed if it fits there, else moved
+// in, and shrunk only where it is larger than the area.
+QRect FitInside(const QRect& client, const QRect& area, const QMargins& frame);
+// The frame a window manager is expected to draw around `window`.
+QMargins FrameAllowance(const QWidget& window);
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -88,14 +97,18 @@ class TForm1 : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void loadForm();
   void bindSpinners();
   void placeWindow();
+  void giveRoomToGrids();
   void bindEvents();
 
   std::unique_ptr<Ui::TForm1> ui_;
+  QSize designedSize_;
+  std::vector<PageRoom> rooms_;
 };
 
 }  // namespace tablor

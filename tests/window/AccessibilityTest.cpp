@@ -64,6 +64,8 @@ class AccessibilityTest : public FormFixture {
     QAccessibleActionInterface* actions = grid->actionInterface();
     QVERIFY(actions != nullptr);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    F().BitBtn1->setFocus();  // the window starts with the focus on A1
+    QTRY_VERIFY(!F().A1->hasFocus());
     QCOMPARE(grid->focusChild(), nullptr);
     actions->doAction(QAccessibleActionInterface::setFocusAction());
     QCOMPARE(QApplication::focusWidget(), F().A1);

@@ -1,6 +1,9 @@
 // Block copy and paste on the cell grids, through real key events and the
 // application's clipboard (the block text itself: tests/engine/BlockTextTest).
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QMimeData>
 
 #include "tests/window/WindowTest.h"
@@ -154,6 +157,48 @@ class ClipboardTest : public FormFixture {
       QCOMPARE(F().A1->cell(1, 0), QStringLiteral("3"));
     }
     QCOMPARE(Rows(F().A2), QStringLiteral("0 0 / 0 0"));
+  }
+
+  // The editor's context menu pastes as Ctrl+V does.
+  void pasteThroughEditorMenu_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::newRow("block closes the editor") << "7\t8\n9\t1\n" << "0 7 / 0 9" << false;
+    QTest::newRow("one value at the cursor") << "42" << "0 542 / 0 0" << true;
+  }
+
+  void pasteThroughEditorMenu() {
+    QFETCH(QString, text);
+    QFETCH(QString, cells);
+    QFETCH(bool, editorOpen);
+    Clipboard()->setText(text);
+    QVERIFY(ClickCell(F().A1, 1, 0));
+    QVERIFY(Type(QStringLiteral("5")));
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    bool chosen = false;
+    QTimer::singleShot(50, this, [&chosen] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      QAction* paste = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) paste = action;
+      }
+      if (paste == nullptr) {
+        menu->close();
+        return;
+      }
+      chosen = true;
+      menu->setActiveAction(paste);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), editor->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(editor, &menuKey);
+    QVERIFY(chosen);
+    QCOMPARE(Rows(F().A1), cells);
+    if (editorOpen) QCOMPARE(QApplication::focusWidget(), editor.data());
+    else QTRY_VERIFY(editor.isNull());
   }
 
   // The SYLK form of a one-cell block: the value of its C record, or "-"

@@ -97,9 +97,13 @@ class FormTest : public FormFixture {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QCOMPARE(Named(name)->geometry(), rect);
-    // Controls keep their places when the window grows.
+    // A larger window gives its room to the grids and the answer box
+    // (ScreenTest); back at the designed size every control is as designed.
+    const QSize designed = F().size();
     F().resize(900, 600);
     QTRY_COMPARE(F().size(), QSize(900, 600));
+    F().resize(designed);
+    QTRY_COMPARE(F().size(), designed);
     QCOMPARE(Named(name)->geometry(), rect);
   }
 
@@ -111,7 +115,8 @@ class FormTest : public FormFixture {
     F().resize(900, 600);
     QTRY_COMPARE(F().StatusBar1->geometry(), QRect(0, 600 - 19, 900, 19));
     QCOMPARE(F().PageControl1->geometry(), QRect(0, menu, 900, 600 - 19 - menu));
-    QCOMPARE(F().A1->geometry(), QRect(1, 9, 153, 153));
+    QCOMPARE(F().A1->pos(), QPoint(1, 9));  // grown, from where it was
+    QVERIFY(F().A1->width() > 153 && F().A1->height() > 153);
     F().PageControl1->setCurrentIndex(3);
     QTRY_COMPARE(F().RichEdit1->size(), F().TabSheet4->size());
     for (TStringGrid* grid : {F().A1, F().O, F().M2}) {

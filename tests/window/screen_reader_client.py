@@ -154,10 +154,10 @@ def main():
         if not matches_in_order(heard, [r"Tablor v\.2"]):
             failures.append("window announced")
 
-        # The determinant: to its page, into the grid, four numbers, Enter.
-        step(speech, "determinant page", ["ctrl+Tab"], [r"Вычисление определителя"])
-        step(speech, "into the grid", ["Tab"], [r"Вычисление определителя", r"Матрица для определителя",
-                                                r"строка 1, столбец 1"])
+        # The determinant: to its page, whose grid takes the focus from the
+        # first page's (the window starts with it there), four numbers, Enter.
+        step(speech, "determinant page", ["ctrl+Tab"], [r"Вычисление определителя", r"Матрица для определителя",
+                                                        r"строка 1, столбец 1"])
         step(speech, "cell 1,1 typed", ["7"], [r"Матрица для определителя, строка 1, столбец 1"])
         step(speech, "editor closed", ["Escape"], [])
         step(speech, "right to 1,2", ["Right"], [r"строка 1.*столбец 2|столбец 2.*строка 1"])

@@ -25,8 +25,9 @@ trap xsession_cleanup EXIT
 # Without -noreset the server resets whenever its last client leaves, and a
 # client connecting during the reset is turned away: a probe that comes and
 # goes while the window manager starts could leave the session without one.
+# The screen is 1024 x 768 unless a size such as 1280x800 is given.
 xsession_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
   [[ -s $tmp/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }

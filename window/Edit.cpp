@@ -1,0 +1,83 @@
+// The edit box: shown from its start, marked when cut, whole in a tip.
+#include "window/Edit.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "engine/page/FitText.h"
+#include "window/WholeText.h"
+
+namespace tablor {
+namespace {
+
+// QLineEdit's own margin between its contents and its text.
+constexpr int kTextMargin = 2;
+
+}  // namespace
+
+// A user's edit comes with textEdited, before textChanged; a text the
+// program sets comes with textChanged alone and goes to its first character.
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!typing_) setCursorPosition(0);
+    typing_ = false;
+    if (WholeTextTip* tip = WholeTextTip::Shown(); tip != nullptr && tip->owner() == this) {
+      if (isCut()) showWholeText(hasFocus() ? WholeTextTip::ByFocus : WholeTextTip::ByHover);
+      else WholeTextTip::HideFor(this);
+    }
+  });
+}
+
+QRect TEdit::textRoom() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins margins = textMargins();
+  return contents.adjusted(kTextMargin + margins.left(), margins.top(), -kTextMargin - margins.right(),
+                           -margins.bottom());
+}
+
+bool TEdit::isCut() const { return fontMetrics().horizontalAdvance(displayText()) > textRoom().width(); }
+
+void TEdit::showWholeText(int reason) {
+  WholeTextTip::ShowFor(this, rect(), text(), WholeTextTip::Reason(reason));
+}
+
+bool TEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    if (isCut()) showWholeText(WholeTextTip::ByHover);
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
+// While the caret is not at the end, the end is out of sight.
+void TEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  if (isCut() && cursorPosition() < int(text().size())) {
+    const QRect room = textRoom();
+    const QString mark = QString::fromUtf8(kCutMark.data(), qsizetype(kCutMark.size()));
+    const int width = fontMetrics().horizontalAdvance(mark) + kTextMargin;
+    const QRect markRect(room.right() - width + 1, room.top(), width + kTextMargin, room.height());
+    painter.fillRect(markRect, palette().brush(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(markRect.adjusted(0, 0, -kTextMargin, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+  }
+  if (hasFocus()) DrawFocusRing(&painter, rect(), palette());
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (isCut()) showWholeText(WholeTextTip::ByFocus);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  WholeTextTip::HideFor(this);
+}
+
+}  // namespace tablor
