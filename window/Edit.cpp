@@ -70,8 +70,13 @@ void TEdit::paintEvent(QPaintEvent* event) {
   if (hasFocus()) DrawFocusRing(&painter, rect(), palette());
 }
 
+// Tab selects the whole text with the caret at its end, which would scroll
+// the start (a minus) out of sight; the same selection with the caret at the
+// start keeps the box showing its first character.
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  const int length = int(text().size());
+  if (length > 0 && selectionLength() == length) setSelection(length, -length);
   if (isCut()) showWholeText(WholeTextTip::ByFocus);
 }
 

@@ -92,7 +92,10 @@ class ScreenTest : public FormFixture {
 
   void boxShowsItsWholeTextOnFocus() {
     QVERIFY(Compute3x3Determinant());
-    F().Edit1->setFocus();
+    F().Edit1->setFocus(Qt::TabFocusReason);
+    // Selected whole, still shown from its minus.
+    QCOMPARE(F().Edit1->selectedText(), F().Edit1->text());
+    QCOMPARE(F().Edit1->cursorPosition(), 0);
     QTRY_VERIFY(WholeTextTip::Shown() != nullptr);
     QCOMPARE(WholeTextTip::Shown()->text(), F().Edit1->text());
     QTest::keyClick(F().Edit1, Qt::Key_Escape);  // dismissed without moving the focus
