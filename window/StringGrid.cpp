@@ -344,9 +344,29 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 
 CellEditorDelegate::CellEditorDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+namespace {
+
+// A cell's editor: a frameless line edit with the focus ring of the current
+// cell, so that a cell being typed into shows the focus as clearly as one
+// that is not.
+class CellEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawFocusRing(&painter, rect(), palette());
+  }
+};
+
+}  // namespace
+
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
+  auto* editor = new CellEditor(parent);
   editor->setFrame(false);
   // A screen reader lands on the editor, not on the cell under it.
   editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", строка ") +

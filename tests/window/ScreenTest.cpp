@@ -166,19 +166,25 @@ class ScreenTest : public FormFixture {
     struct Control {
       QWidget* widget;
       std::function<QImage()> grab;
+      std::function<void(QWidget*)> focus = [](QWidget* widget) { widget->setFocus(); };
+    };
+    const auto openEditor = [](QWidget* grid) {
+      grid->setFocus();
+      QTest::keyClick(grid, Qt::Key_Return);  // the cell being typed into
     };
     const QList<Control> controls = {
         {F().O, [this] { return GrabCell(F().O, 0, 0); }},
         {F().BitBtn4, [this] { return F().BitBtn4->grab().toImage(); }},
         {F().Edit3, [this] { return F().Edit3->grab().toImage(); }},
         {F().PageControl1->tabBar(), [this] { return F().PageControl1->tabBar()->grab().toImage(); }},
+        {F().O, [this] { return GrabCell(F().O, 0, 0); }, openEditor},
     };
     for (const Control& control : controls) {
       F().Edit1->setFocus();
       QTRY_VERIFY(F().Edit1->hasFocus());
       const QImage unfocused = control.grab();
-      control.widget->setFocus();
-      QTRY_VERIFY(control.widget->hasFocus());
+      control.focus(control.widget);
+      QTRY_VERIFY(control.widget->isAncestorOf(QApplication::focusWidget()) || control.widget->hasFocus());
       const QImage focused = control.grab();
       const int pixels = PixelsAtThreeToOne(unfocused, focused);
       if (pixels < 60) qWarning() << control.widget->objectName() << pixels << "pixels at 3:1";
