@@ -19,6 +19,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_tree import children, find_application, walk  # noqa: E402
+
 # Debian 12's libatspi deprecates get_action_name() but has no successor yet.
 warnings.filterwarnings("ignore", "Atspi.Action.get_action_name", DeprecationWarning)
 
@@ -47,16 +49,6 @@ def poll(what, probe, expected, timeout=TIMEOUT_S):
     report(seen == expected, what, "saw %r, expected %r" % (seen, expected))
     return seen == expected
 
-
-def children(obj):
-    return [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
-
-
-def walk(obj):
-    yield obj
-    for child in children(obj):
-        if child is not None:
-            yield from walk(child)
 
 
 def named(root, role, name=None):
@@ -128,19 +120,6 @@ def focus_grid(table, expected):
     act(table, "SetFocus")
     poll("focus on " + table.get_name(), lambda: focused_cell(table), expected)
 
-
-def find_application(pid):
-    deadline = time.monotonic() + TIMEOUT_S
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for app in children(desktop):
-            try:
-                if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.05)
-    raise SystemExit("FAIL: no accessible application with pid %d" % pid)
 
 
 def main():

@@ -23,6 +23,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_tree import find_application, walk  # noqa: E402
+
 # Debian 12's libatspi deprecates some getters that have no successor yet.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -156,28 +158,6 @@ class Explorer:
                         self.ask(here + " " + query.__name__, query)
 
 
-def children(obj):
-    return [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
-
-
-def walk(obj):
-    yield obj
-    for child in children(obj):
-        if child is not None:
-            yield from walk(child)
-
-
-def find_application(pid):
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        for app in children(Atspi.get_desktop(0)):
-            try:
-                if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.05)
-    raise SystemExit("FAIL: no accessible application with pid %d" % pid)
 
 
 def press(explorer, app, role, name):
