@@ -58,6 +58,13 @@ await esbuild.build({
   target: 'es2022',
   minify: process.env.TABLOR_SITE_DEBUG === undefined,
   legalComments: 'none',
+  // The engine's glue stays its own module, fetched beside this one.
+  plugins: [{
+    name: 'engine-glue',
+    setup(build) {
+      build.onResolve({ filter: /\/wasm\/tablor-engine\.js$/ }, () => ({ path: './tablor-engine.js', external: true }));
+    },
+  }],
   define: {
     TABLOR_HELP_TEXT: JSON.stringify(formText('RichEdit1', 'plainText')),
     TABLOR_STATUS_TEXT: JSON.stringify(formText('StatusBar1', 'panelText')),
