@@ -22,11 +22,12 @@ function boxOf(target: EventTarget | null): HTMLElement | null {
   return target instanceof Element ? target.closest<HTMLElement>('.fitbox') : null;
 }
 
-// The box's whole text when it shows less, else null.
+// The box's whole text when it shows less, else null. A box on a hidden
+// page, or one its grid no longer has, has no tip.
 function wholeTextOf(box: HTMLElement): string | null {
   const input = box.querySelector('input');
   const shown = box.querySelector('.shown');
-  if (input === null || shown === null) return null;
+  if (input === null || shown === null || box.getClientRects().length === 0) return null;
   return shown.textContent === input.value ? null : input.value;
 }
 
