@@ -58,20 +58,35 @@ await esbuild.build({
   target: 'es2022',
   minify: process.env.TABLOR_SITE_DEBUG === undefined,
   legalComments: 'none',
+  // The engine's glue stays its own module, fetched beside this one.
+  plugins: [{
+    name: 'engine-glue',
+    setup(build) {
+      build.onResolve({ filter: /\/wasm\/tablor-engine\.js$/ }, () => ({ path: './tablor-engine.js', external: true }));
+    },
+  }],
   define: {
     TABLOR_HELP_TEXT: JSON.stringify(formText('RichEdit1', 'plainText')),
     TABLOR_STATUS_TEXT: JSON.stringify(formText('StatusBar1', 'panelText')),
   },
   logLevel: 'warning',
 });
-await esbuild.build({
+// The styles go into the page itself, allowed by their hash: the page's
+// script runs without waiting for a style sheet's request.
+const styles = await esbuild.build({
   entryPoints: [join(root, 'web/styles.css')],
-  outfile: join(out, 'app.css'),
+  write: false,
   minify: true,
   logLevel: 'warning',
 });
-
-copyFileSync(join(root, 'web/index.html'), join(out, 'index.html'));
+const css = styles.outputFiles[0].text.trimEnd();
+const cssHash = createHash('sha256').update(css).digest('base64');
+const page = read('web/index.html');
+const link = '<link rel="stylesheet" href="app.css">';
+if (!page.includes(link) || !page.includes("style-src 'self'")) throw new Error('web/index.html lacks its style sheet or its style-src');
+writeFileSync(join(out, 'index.html'), page
+  .replace(link, `<style>${css}</style>`)
+  .replace("style-src 'self'", `style-src 'self' 'sha256-${cssHash}'`));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
 copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
 for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));

@@ -75,3 +75,30 @@ test('block text: split, join, block or one value', () => {
   assert.equal(engine.isBlockText('1\t2'), true);
   assert.equal(engine.isBlockText('1,5'), false);
 });
+
+test('fitText: the cut form in the unit of the measure', () => {
+  const characters = (text) => [...text].length;
+  const rows = [
+    ['-7,20000000000001E15', 8, '-7,2…E15'],
+    ['3,33333333333333E15', 9, '3,333…E15'],
+    ['3,33333333333333E16', 9, '3,333…E16'],
+    ['0,611111111111111', 6, '0,611…'],
+    ['1e300', 4, '1e3…'],
+    ['0,5', 3, '0,5'],
+    ['жжжж', 3, 'жж…'],
+    ['😀😀😀', 2, '😀…'],
+    ['12345', 0, '…'],
+  ];
+  for (const [text, room, shown] of rows) assert.equal(engine.fitText(text, room, characters), shown, `${text} in ${room}`);
+  // The widths are the page's: here a digit is twice as wide as the rest.
+  const wideDigits = (text) => [...text].reduce((w, c) => w + (/[0-9]/.test(c) ? 2 : 1), 0);
+  assert.equal(engine.fitText('-1,2345E15', 12, wideDigits), '-1,2…E15');
+  // Candidates are few: a cell of 32,767 characters costs a handful of measures.
+  let measured = 0;
+  const counted = (text) => { ++measured; return characters(text); };
+  assert.equal(engine.fitText(`-1,${'2'.repeat(32762)}E15`, 10, counted), '-1,222…E15');
+  assert.ok(measured < 40, `${measured} measures`);
+  // A measure that gives no number counts as too wide; one that is no function, as no room.
+  assert.equal(engine.fitText('12345', 10, () => undefined), '…');
+  assert.equal(engine.fitText('12345', 10, null), '…');
+});

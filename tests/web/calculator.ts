@@ -55,6 +55,13 @@ export class Calculator {
   get errorBox(): Locator { return this.page.locator('#ErrorBox'); }
   get infoDialog(): Locator { return this.page.locator('#InfoDialog'); }
   get answer(): Locator { return this.page.locator('#Edit1'); }
+  // The tip with a cut box's whole text.
+  get tip(): Locator { return this.page.locator('#WholeText'); }
+
+  // What a box (a cell's input, the answer box) shows of its text.
+  async shown(box: Locator): Promise<string> {
+    return box.evaluate((e) => e.parentElement?.querySelector('.shown')?.textContent ?? '');
+  }
 
   async showPage(index: number): Promise<void> {
     await this.tab(index).click();

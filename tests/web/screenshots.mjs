@@ -1,6 +1,7 @@
 // Screenshots of the web window as a user sees it, for a look by eye (not a
 // test): every page in a comma and a point language at 100 % and 200 %, the
-// error box and the information dialog, and a larger window.
+// error box and the information dialog, long results cut and a whole-text
+// tip, and a larger window.
 //   node tests/web/screenshots.mjs [OUT]   (default build/wasm/screenshots)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -43,9 +44,11 @@ for (const locale of ['ru-RU', 'en-US']) {
     await shot('page1');
     await page.getByRole('tab', { name: 'Вычисление определителя' }).click();
     await page.locator('#UpDown2 .up').click();
-    await type(page, 'O', [[`0${sep}1`, `0${sep}2`, `0${sep}3`], [`0${sep}4`, `0${sep}5`, `0${sep}6`], [`0${sep}7`, `0${sep}8`, `0${sep}9`]]);
+    await type(page, 'O', [[`0${sep}1`, `0${sep}2`, `0${sep}3`], [`0${sep}7`, `0${sep}8`, `0${sep}9`], [`0${sep}4`, `0${sep}5`, `0${sep}6`]]);
     await page.getByRole('button', { name: 'Вычислить определитель' }).click();
     await shot('page2');
+    await page.locator('#Edit1').focus();
+    await shot('page2-tip');
     await page.locator('#O input').first().click();
     await page.keyboard.type('x');
     await page.getByRole('button', { name: 'Вычислить определитель' }).click();
@@ -55,6 +58,15 @@ for (const locale of ['ru-RU', 'en-US']) {
     await type(page, 'M1', [['4', '7'], ['2', '6']]);
     await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
     await shot('page3');
+    // A near-singular inverse: every result cut, the current cell's tip.
+    await page.locator('#UpDown3 .up').click();
+    await type(page, 'M1', [[`0${sep}1`, `0${sep}2`, `0${sep}3`], [`0${sep}4`, `0${sep}5`, `0${sep}6`], [`0${sep}7`, `0${sep}8`, `0${sep}9`]]);
+    await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
+    await page.locator('#M2 input').first().click();
+    await page.keyboard.press('ArrowRight');
+    await page.mouse.move(0, 0);
+    await shot('page3-long');
+    await page.locator('#UpDown3 .down').click();
     await type(page, 'M1', [['1', '2'], ['2', '4']]);
     await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
     await shot('info');
@@ -72,6 +84,14 @@ for (const locale of ['ru-RU', 'en-US']) {
   await page.locator('#A2 input').nth(3).click({ modifiers: ['Shift'] });
   await page.screenshot({ path: join(out, `${locale}-large-page1.png`) });
   await context.close();
+  // Maximised on a 1280 x 800 screen: a near-singular inverse shown whole.
+  const large = await open(locale, 1, 1280, 800);
+  await large.page.getByRole('tab', { name: 'Вычисление обратной матрицы' }).click();
+  await large.page.locator('#UpDown3 .up').click();
+  await type(large.page, 'M1', [[`0${sep}1`, `0${sep}2`, `0${sep}3`], [`0${sep}4`, `0${sep}5`, `0${sep}6`], [`0${sep}7`, `0${sep}8`, `0${sep}9`]]);
+  await large.page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
+  await large.page.screenshot({ path: join(out, `${locale}-large-page3.png`) });
+  await large.context.close();
 }
 await browser.close();
 await server.close();

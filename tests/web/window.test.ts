@@ -227,14 +227,4 @@ test('roles and names: grids with row and column positions, spin buttons, typing
   await calc.cell('A1', 1, 0).click();
   await page.keyboard.type('abc <b>');
   await calc.expectRows('A1', [['0', 'abc <b>'], ['0', '0']]);
-  // A long text keeps its start in sight and is whole in its tooltip.
-  await calc.fill('A1', [['-1.23456789012345E-300', '0'], ['0', '0']]);
-  await page.getByRole('button', { name: 'Сложить', exact: true }).click();
-  const first = calc.cell('A3', 0, 0);
-  expect(await first.evaluate((e) => e.scrollLeft)).toBe(0);
-  await first.hover();
-  await expect(first).toHaveAttribute('title', calc.local('-1.23456789012345E-300'));
-  // A text that fits has no tooltip.
-  await calc.cell('A3', 1, 0).hover();
-  await expect(calc.cell('A3', 1, 0)).not.toHaveAttribute('title');
 });

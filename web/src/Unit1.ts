@@ -4,7 +4,9 @@
 import type { Action, PageReply, TablorEngine } from '../wasm/tablor-engine.js';
 import { AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
-import { fitTooltip, isPlainEnter, showText, TStringGrid } from './grid.js';
+import { Room } from './fit.js';
+import { isPlainEnter, showText, TStringGrid } from './grid.js';
+import { watchTips } from './tip.js';
 import { TUpDown } from './updown.js';
 
 function byId<T extends HTMLElement>(id: string): T {
@@ -35,6 +37,7 @@ export class TForm1 {
   readonly UpDown3: TUpDown;
   readonly N2 = byId<HTMLButtonElement>('N2');
   readonly RichEdit1 = byId<HTMLTextAreaElement>('RichEdit1');
+  private readonly answerRoom: Room;
   private pageIndex = 0;
 
   constructor(engine: TablorEngine, helpText: string, statusText: string) {
@@ -50,11 +53,42 @@ export class TForm1 {
     this.UpDown1 = new TUpDown(byId('Edit2'), byId('UpDown1'), () => this.dispatch(() => this.UpDown1Click()));
     this.UpDown2 = new TUpDown(byId('Edit3'), byId('UpDown2'), () => this.dispatch(() => this.UpDown2Click()));
     this.UpDown3 = new TUpDown(byId('Edit4'), byId('UpDown3'), () => this.dispatch(() => this.UpDown3Click()));
-    for (const type of ['mouseover', 'focus']) this.Edit1.addEventListener(type, () => fitTooltip(this.Edit1));
+    this.answerRoom = this.fitAnswerBox();
+    watchTips();
     this.RichEdit1.value = helpText;
     byId('panel').textContent = statusText;
     this.bindEvents();
     this.FormCreate();
+  }
+
+  // The answer box shows its fitted text until it has the focus; then it is
+  // an edit box of the whole text, selected from its end to its start so
+  // that the start is in sight (a click then puts the caret where it points).
+  private fitAnswerBox(): Room {
+    const room = new Room(this.engine, () => [this.Edit1]);
+    const frame = this.Edit1.parentElement as HTMLElement;
+    let pointed = false;
+    this.Edit1.addEventListener('mousedown', () => { pointed = document.activeElement !== this.Edit1; });
+    this.Edit1.addEventListener('focus', () => {
+      frame.classList.add('editing');
+      if (!pointed) {
+        this.Edit1.setSelectionRange(0, this.Edit1.value.length, 'backward');
+        this.Edit1.scrollLeft = 0;
+      }
+      pointed = false;
+    });
+    this.Edit1.addEventListener('blur', () => {
+      frame.classList.remove('editing');
+      room.show(this.Edit1);
+    });
+    room.observe(this.Edit1);
+    room.show(this.Edit1);
+    return room;
+  }
+
+  private setAnswer(text: string): void {
+    showText(this.Edit1, text);
+    this.answerRoom.show(this.Edit1);
   }
 
   private bindEvents(): void {
@@ -153,7 +187,7 @@ export class TForm1 {
   private async showReply(reply: PageReply, grid: TStringGrid | null): Promise<boolean> {
     if (reply.info !== '') await ShowInfoMessage(reply.info);
     if (grid !== null) for (const w of reply.writes) grid.setCell(w.col, w.row, w.text);
-    if (reply.answer !== '') showText(this.Edit1, reply.answer);
+    if (reply.answer !== '') this.setAnswer(reply.answer);
     if (reply.error === '') return true;
     await ShowErrorBox(reply.error);
     return false;

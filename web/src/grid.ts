@@ -1,6 +1,8 @@
 // The cell grid (input and result variants): cells addressed column first,
 // a current cell and a selected range, typing into an input grid's cells
 // (every keystroke is the cell's text at once), copy and paste of blocks.
+// A cell not open for typing shows its text fitted to its width.
+import { Room, type TextCutter } from './fit.js';
 
 export interface BlockText {
   splitCells(text: string, maxRows: number, maxCols: number): string[][];
@@ -21,14 +23,6 @@ export function showText(box: HTMLInputElement, text: string): void {
     box.setSelectionRange(0, 0);
     box.scrollLeft = 0;
   }
-}
-
-// The whole text is a box's tooltip when it does not fit. Measured as the
-// pointer or the focus comes to the box, so that writing texts never waits
-// for a layout.
-export function fitTooltip(box: HTMLInputElement): void {
-  if (box.scrollWidth > box.clientWidth) box.title = box.value;
-  else box.removeAttribute('title');
 }
 
 function isPrintable(e: KeyboardEvent): boolean {
@@ -56,15 +50,17 @@ export class TStringGrid {
   enterComputes = false;
   private readonly name: string;
   private readonly blocks: BlockText;
+  private readonly room: Room;
   private inputs: HTMLInputElement[][] = []; // [row][col]
   private current: Place = { col: 0, row: 0 };
   private anchor: Place = { col: 0, row: 0 };
   private editor: HTMLInputElement | null = null;
   private dragging = false;
 
-  constructor(element: HTMLElement, blocks: BlockText) {
+  constructor(element: HTMLElement, engine: BlockText & TextCutter) {
     this.element = element;
-    this.blocks = blocks;
+    this.blocks = engine;
+    this.room = new Room(engine, () => this.inputs.flat());
     this.editing = element.dataset.editing === 'true';
     this.name = element.getAttribute('aria-label') ?? '';
     element.setAttribute('role', 'grid');
@@ -94,7 +90,9 @@ export class TStringGrid {
 
   setCell(col: number, row: number, text: string): void {
     const input = this.inputs[row]?.[col];
-    if (input !== undefined) showText(input, text);
+    if (input === undefined) return;
+    showText(input, text);
+    this.room.show(input);
   }
 
   // The cells as rows: rows()[r][c] is the cell at column c, row r.
@@ -120,7 +118,7 @@ export class TStringGrid {
       const inputs: HTMLInputElement[] = [];
       for (let c = 0; c < cols; ++c) {
         const cell = document.createElement('div');
-        cell.className = 'cell';
+        cell.className = 'cell fitbox';
         cell.setAttribute('role', 'gridcell');
         cell.setAttribute('aria-colindex', String(c + 1));
         const input = document.createElement('input');
@@ -131,13 +129,18 @@ export class TStringGrid {
         input.tabIndex = -1;
         input.setAttribute('aria-label', `${this.name}, строка ${r + 1}, столбец ${c + 1}`);
         input.value = texts[r]?.[c] ?? '';
-        cell.append(input);
+        const shown = document.createElement('span');
+        shown.className = 'shown';
+        shown.setAttribute('aria-hidden', 'true');
+        cell.append(input, shown);
         row.append(cell);
         inputs.push(input);
       }
       this.element.append(row);
       this.inputs.push(inputs);
     }
+    this.room.observe(this.inputs[0][0]);
+    this.room.refit();
     this.element.setAttribute('aria-rowcount', String(rows));
     this.element.setAttribute('aria-colcount', String(cols));
     const keep = (p: Place): Place => ({ col: Math.min(p.col, cols - 1), row: Math.min(p.row, rows - 1) });
@@ -223,6 +226,7 @@ export class TStringGrid {
     this.element.classList.remove('is-editing');
     this.editor.setSelectionRange(0, 0);
     this.editor.scrollLeft = 0;
+    this.room.show(this.editor);
     this.editor = null;
   }
 
@@ -307,7 +311,6 @@ export class TStringGrid {
   }
 
   private onMouseOver(e: MouseEvent): void {
-    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
     if (!this.dragging || (e.buttons & 1) === 0) return;
     const place = this.placeOf(e.target);
     if (place === null) return;
@@ -324,7 +327,6 @@ export class TStringGrid {
   }
 
   private onFocusIn(e: FocusEvent): void {
-    if (e.target instanceof HTMLInputElement) fitTooltip(e.target);
     const place = this.placeOf(e.target);
     if (place === null || (place.col === this.current.col && place.row === this.current.row)) return;
     this.current = place;

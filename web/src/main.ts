@@ -1,7 +1,7 @@
 // Start-up: the engine's module, the decimal separator of the browser's
 // language (read again when the language changes), the window, and the
 // service worker that keeps every file for offline use.
-import type createTablorEngine from '../wasm/tablor-engine.js';
+import createTablorEngine from '../wasm/tablor-engine.js';
 import { ShowErrorBox } from './display.js';
 import { TForm1 } from './Unit1.js';
 
@@ -14,13 +14,20 @@ export function decimalSeparator(language: string): string {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
+// The worker fetches every file to keep it: only once the window works.
+function keepForOffline(): void {
+  if (!('serviceWorker' in navigator)) return;
+  setTimeout(() => {
+    navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it */ });
+  }, 0);
+}
+
 async function start(): Promise<void> {
-  const url = new URL('./tablor-engine.js', import.meta.url).href;
-  const module = (await import(url)) as { default: typeof createTablorEngine };
+  // The glue is a module beside this one, loaded with it (the site build
+  // keeps it apart). The module compiles in the background while the
+  // language's number format, slow to read the first time, is read here.
   performance.mark('tablor-glue');
-  // The module compiles in the background while the language's number
-  // format, slow to read the first time, is read here.
-  const made = module.default();
+  const made = createTablorEngine();
   const separator = decimalSeparator(navigator.language);
   const engine = await made;
   performance.mark('tablor-engine');
@@ -30,14 +37,10 @@ async function start(): Promise<void> {
   (window as unknown as { Form1: TForm1 }).Form1 = form;
   document.documentElement.dataset.ready = 'true';
   performance.mark('tablor-ready');
+  keepForOffline();
 }
 
 start().catch((error: unknown) => {
   void ShowErrorBox(error instanceof Error ? error.message : String(error));
+  keepForOffline();
 });
-
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it */ });
-  });
-}

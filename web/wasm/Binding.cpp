@@ -1,9 +1,11 @@
 // The engine's page logic for the web window, through embind: one call per
-// button or spinner, and the block text of copy and paste. Every error stays
-// on this side: its error box text goes into the reply.
+// button or spinner, the block text of copy and paste, and the cut form of a
+// text wider than its box. Every error stays on this side: its error box text
+// goes into the reply.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
 #include "engine/page/BlockText.h"
+#include "engine/page/FitText.h"
 #include "engine/page/Page.h"
 
 namespace tablor {
@@ -131,6 +134,16 @@ bool IsBlock(const std::string& text) { return IsBlockText(text); }
 
 std::string Join(const val& rows) { return JoinCells(RowsFrom(rows)); }
 
+// The page measures each candidate in the box's font; a width that is not a
+// number counts as too wide.
+std::string Fit(const std::string& text, double room, const val& measure) {
+  if (measure.typeOf().as<std::string>() != "function") return std::string(kCutMark);
+  return FitText(text, room, [&measure](std::string_view part) {
+    const val width = measure(std::string(part));
+    return width.isNumber() ? width.as<double>() : std::numeric_limits<double>::infinity();
+  });
+}
+
 }  // namespace
 }  // namespace tablor
 
@@ -140,4 +153,5 @@ EMSCRIPTEN_BINDINGS(tablor_engine) {
   emscripten::function("splitCells", &tablor::Split);
   emscripten::function("isBlockText", &tablor::IsBlock);
   emscripten::function("joinCells", &tablor::Join);
+  emscripten::function("fitText", &tablor::Fit);
 }

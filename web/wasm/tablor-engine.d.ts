@@ -1,5 +1,6 @@
 // The engine's WebAssembly module (build/wasm/web/tablor-engine.js and .wasm):
-// the page logic of the desktop window, one call per button or spinner.
+// the page logic of the desktop window, one call per button or spinner, and
+// the cut form of a text wider than its box, as the desktop window shows it.
 
 export type Action = 'add' | 'subtract' | 'multiply' | 'determinant' | 'inverse' | 'reset';
 
@@ -37,6 +38,11 @@ export interface TablorEngine {
   isBlockText(text: string): boolean;
   // Copy as text/plain: tabs between cells, line feeds between rows.
   joinCells(rows: string[][]): string;
+  // The text a box of `room` pixels shows for `text`: the text itself when it
+  // fits, else its cut form marked by "…" (a number keeps its sign, leading
+  // digits and exponent). `measure` gives a text's width as drawn; it is
+  // called for O(log n) candidates. A `measure` that is not a function gives "…".
+  fitText(text: string, room: number, measure: (text: string) => number): string;
 }
 
 // In a browser the .wasm beside the .js is fetched. Under node pass
