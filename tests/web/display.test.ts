@@ -78,7 +78,7 @@ test('a larger window gives the cells room: the 4 x 4 inverse of diag(3, 3, 3, 3
 
 test('typed cells at the designed size: whole when they fit, else cut and marked; the editor has the whole text', async ({ calc, page }) => {
   await designedSize(calc);
-  const typed = [['1e300', '1e-300'], ['123456789012345', 'abc def ghi']];
+  const typed = [['1e300', '1e-3000'], ['123456789012345', 'abc def ghi']];
   await calc.fill('A1', typed, true);
   await calc.expectRows('A1', typed);
   expect(await calc.shown(calc.cell('A1', 0, 0))).toBe('1e300');
