@@ -6,7 +6,7 @@
 
 #include "window/Glyphs.h"
 #include "window/Keys.h"
-#include "window/WholeText.h"
+#include "window/FocusRing.h"
 
 namespace tablor {
 

@@ -16,7 +16,7 @@
 #include "window/ui_Unit1.h"  // the form, its details filled in by the build
 #include "window/Accessibility.h"
 #include "window/Application.h"
-#include "window/Display.h"
+#include "window/DialogMessenger.h"
 #include "window/Keys.h"
 
 namespace tablor {
