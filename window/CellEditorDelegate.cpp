@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/page/FitText.h"
-#include "window/BitBtn.h"
+#include "window/EnterKey.h"
 #include "window/FocusRing.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
@@ -122,7 +122,7 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QLineEdit*>(object);
   if (editor != nullptr && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (IsPlainEnter(key) && ClickDefaultButton(editor->window())) return true;
+    if (EnterInCellEditor(editor, key)) return true;
     // A block pasted into one cell would hold tabs and line breaks; it goes
     // into the grid from this cell on instead, the editor closed as it stands.
     if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {

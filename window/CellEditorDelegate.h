@@ -12,9 +12,8 @@ class TStringGrid;
 
 // Draws a grid's cells (one line, cut to fit, the focus ring on the current
 // cell) and makes the cell editor of an input grid: a QLineEdit whose every
-// change reaches the cell at once. Enter clicks the page's default button
-// and leaves the editor open; where there is none, Enter closes the editor.
-// Tab leaves the grid.
+// change reaches the cell at once. Enter goes as EnterKey.h says; Tab
+// leaves the grid.
 class CellEditorDelegate : public QStyledItemDelegate {
   Q_OBJECT
 

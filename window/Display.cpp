@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "engine/page/Page.h"
 #include "window/Application.h"
+#include "window/EnterKey.h"
 #include "window/InfoDialog.h"
 
 namespace tablor {
@@ -57,6 +59,7 @@ void ShowErrorBox(const Exception& error) {
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(ErrorBoxText(error.Message())));
   box.setStandardButtons(QMessageBox::Ok);
+  PressOkOnEnter(qobject_cast<QPushButton*>(box.button(QMessageBox::Ok)));
   ExecModal(box);
 }
 

@@ -9,6 +9,7 @@
 
 #include "window/Application.h"
 #include "window/Display.h"
+#include "window/EnterKey.h"
 
 namespace tablor {
 namespace {
@@ -45,9 +46,8 @@ InfoDialog::InfoDialog(const QString& text)
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_->setText(text);
-  // Enter presses it as the default button; Esc and the close box reject the
-  // dialog, which ends it just the same.
-  button_->setDefault(true);
+  // Esc and the close box reject the dialog, which ends it just the same.
+  PressOkOnEnter(button_);
   connect(button_, &QPushButton::clicked, this, &QDialog::accept);
 
   QScreen* screen = ScreenForDialogs();

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "window/CellEditorDelegate.h"
+#include "window/EnterKey.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
 #include "window/WholeTextTip.h"
@@ -179,6 +180,11 @@ void TStringGrid::pasteBlock(QClipboard::Mode mode) {
   }
 }
 
+void TStringGrid::editCurrentCell() {
+  keepCurrentCell();
+  edit(currentIndex());
+}
+
 // There is always a current cell to type into, so typing never goes nowhere.
 void TStringGrid::keepCurrentCell() {
   if (!currentIndex().isValid() && hasCells()) {
@@ -253,9 +259,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (editing_ && IsEditEnter(event)) {
-      keepCurrentCell();
-      edit(currentIndex());
+    if (EnterOnGrid(this, event)) {
       event->accept();
       return;
     }

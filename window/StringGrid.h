@@ -22,9 +22,10 @@ class CellEditorDelegate;
 // connectView() first.
 //
 // An input grid (`editing` true) takes typing: a printable key or Backspace
-// opens the current cell's editor and passes the key on, Enter opens it, and
-// every change in the editor is stored into the cell at once. A result grid
-// takes focus and selection but no typing. Nothing is filtered.
+// opens the current cell's editor and passes the key on, Enter opens it
+// (EnterKey.h), and every change in the editor is stored into the cell at
+// once. A result grid takes focus and selection but no typing. Nothing is
+// filtered.
 //
 // With no editor open, Ctrl+C or Ctrl+Insert copies the selected range, or
 // else the current cell, to the clipboard as block text (GridText.h); Ctrl+V
@@ -84,6 +85,9 @@ class TStringGrid : public QTableView {
   // Room beyond the grid's designed size, shared equally by its columns and
   // by its rows; none at the designed size.
   void setExtraRoom(QSize extra);
+
+  // Opens the current cell's editor; the first cell is current if none is.
+  void editCurrentCell();
 
   // Gives the view its cells, if it has not got them yet.
   void connectView();
