@@ -78,7 +78,7 @@ void TApplication::loadQtTranslations() {
 
 // The form is drawn in Liberation Sans. The status bar and the boxes keep the
 // system font's size but take that family too, so that start-up loads one
-// font family rather than two (about a tenth of the time to the first frame).
+// font family rather than two.
 void TApplication::useFormFontFamily() {
   QFont system = font();
   system.setFamily(QStringLiteral("Liberation Sans"));

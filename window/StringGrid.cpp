@@ -45,8 +45,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   setEditing(false);
 }
 
-// Qt's model, header and selection wiring costs a grid most of its start-up;
-// a grid on a page nobody opens never pays it.
+// Qt's model, header and selection wiring is the bulk of a grid's set-up; a
+// grid on a page nobody opens never does it.
 void TStringGrid::connectView() {
   if (viewConnected()) return;
   setModel(&cells_);
@@ -236,9 +236,8 @@ void TStringGrid::sizeCells() {
   if (height != rowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
 }
 
-// Every way into a cell editor passes here. The view's own delegate paints
-// the cells just as the editor's delegate does; replacing it costs a grid a
-// tenth of its start-up, so that waits for the first use of a cell.
+// Every way into a cell editor passes here, a key sent to a grid never shown
+// or focused too: the view gets its cells and their delegate first.
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   connectView();
   const bool editing = QTableView::edit(index, trigger, event);
