@@ -38,7 +38,6 @@ class CellEditorDelegate : public QStyledItemDelegate {
   void closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const;
   bool pasteByMenu(QLineEdit* editor, const QPoint& global) const;
 
- private:
   TStringGrid* grid_;
 };
 

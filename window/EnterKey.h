@@ -26,9 +26,13 @@ namespace tablor {
 
 class TStringGrid;
 
+// A key that reached a focused button.
 bool EnterOnButton(QPushButton* button, const QKeyEvent* event);
+// A key that reached a grid with no editor open.
 bool EnterOnGrid(TStringGrid* grid, const QKeyEvent* event);
+// A key that reached a cell editor, before Qt's delegate sees it.
 bool EnterInCellEditor(QWidget* editor, const QKeyEvent* event);
+// A key that no control of the window used.
 bool EnterOnWindow(QWidget* window, const QKeyEvent* event);
 
 // Makes `ok` the button Enter presses in its dialog, wherever the dialog's
