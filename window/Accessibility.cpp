@@ -11,6 +11,7 @@
 #include "window/GridAccessible.h"
 #include "window/PageControl.h"
 #include "window/StringGrid.h"
+#include "window/TabSheet.h"
 #include "window/UpDown.h"
 
 namespace tablor {

@@ -2,13 +2,12 @@
 // of the boxes, the dispatch boundary and the ending on termination signals.
 #include "window/Application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <QWidget>
 #include <csignal>
 #include <sys/socket.h>
@@ -18,9 +17,14 @@
 #include "engine/NumberText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
-#include "window/Style.h"
+#include "window/ApplicationStyle.h"
 
 namespace tablor {
+namespace {
+
+QString g_title;
+
+}  // namespace
 
 QString TitleFromExecutable(const QString& path) {
   QString name = QFileInfo(path).fileName();
@@ -53,9 +57,9 @@ void ShowEscapedError(std::exception_ptr error) noexcept {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setStyle(new DeferredIconStyle);
+  setStyle(new ApplicationStyle);
   SetDecimalSeparator(SystemDecimalSeparator());
-  SetBoxTitle(TitleFromExecutable(applicationFilePath()));
+  g_title = TitleFromExecutable(applicationFilePath());
   useFormFontFamily();
   loadQtTranslations();
   setWindowIcon(ApplicationIcon());
@@ -74,7 +78,7 @@ void TApplication::loadQtTranslations() {
 
 // The form is drawn in Liberation Sans. The status bar and the boxes keep the
 // system font's size but take that family too, so that start-up loads one
-// font family rather than two (about a tenth of the time to the first frame).
+// font family rather than two.
 void TApplication::useFormFontFamily() {
   QFont system = font();
   system.setFamily(QStringLiteral("Liberation Sans"));
@@ -113,7 +117,7 @@ void TApplication::quitOnTerminationSignals() {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-QString TApplication::title() { return BoxTitle(); }
+QString TApplication::title() { return g_title; }
 
 int TApplication::unguardedExceptions() {
   auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());

@@ -1,11 +1,11 @@
-// The application object: the title of every box the program shows, the
-// decimal separator fed to the engine from the system locale, and the one
-// dispatch boundary that every event handler runs through.
+// The application object: the application title, the decimal separator
+// fed to the engine from the system locale, and the one dispatch boundary
+// that every event handler runs through.
 //
 // No exception may travel through Qt's event loop (Qt does not support it),
 // so each handler is wrapped in Dispatch, which catches inside the slot and
-// shows the error box there. notify()
-// only backstops a handler wired without Dispatch and counts it.
+// shows the error box there; notify() only backstops a handler wired
+// without Dispatch, and counts it.
 #pragma once
 
 #include <QApplication>
@@ -13,12 +13,11 @@
 #include <exception>
 #include <functional>
 
-
 namespace tablor {
 
 // The executable's file name cut at its first ".", every character after the
 // first in lower case: "/usr/bin/tablor" -> "tablor", "CALC.V2.EXE" -> "Calc".
-// It captions every box the program shows.
+// The application title is made by it.
 QString TitleFromExecutable(const QString& path);
 
 // The first character of the system locale's decimal separator, "." if the
@@ -46,6 +45,8 @@ class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
 
+  // The application title: every box the program shows has it as caption.
+  // Set once, from the executable's name, as the application object is made.
   static QString title();
   // Exceptions that reached notify() because a handler bypassed Dispatch.
   static int unguardedExceptions();

@@ -1,30 +1,18 @@
-// The glyph button and the default-button routing of Enter.
+// The glyph button: its kind, its glyph and its focus ring.
 #include "window/BitBtn.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 #include "window/Glyphs.h"
-#include "window/Keys.h"
-#include "window/WholeText.h"
+#include "window/EnterKey.h"
+#include "window/FocusRing.h"
 
 namespace tablor {
 
-bool ClickDefaultButton(QWidget* window) {
-  if (window == nullptr) return false;
-  // A button on a hidden page is not visible, so only the shown page's counts.
-  for (TBitBtn* button : window->findChildren<TBitBtn*>()) {
-    if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-      button->click();
-      return true;
-    }
-  }
-  return false;
-}
-
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
-  // Only a page's own default button is ever clicked by Enter (see
-  // ClickDefaultButton); keep Qt's dialog logic out of it.
+  // Only a page's own default button is ever clicked by Enter (EnterKey.h);
+  // keep Qt's dialog logic out of it.
   setAutoDefault(false);
 }
 
@@ -58,8 +46,7 @@ void TBitBtn::paintEvent(QPaintEvent* event) {
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
-  if (IsPlainEnter(event)) {
-    click();
+  if (EnterOnButton(this, event)) {
     event->accept();
     return;
   }

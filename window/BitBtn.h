@@ -1,18 +1,13 @@
-// The glyph button, and the routing of Enter to the shown page's default
-// button.
+// The glyph button.
 #pragma once
 
 #include <QPushButton>
 
 namespace tablor {
 
-// Clicks the default button shown in `window`, if there is one. Controls that
-// do not use Enter themselves hand it on to this.
-bool ClickDefaultButton(QWidget* window);
-
 // Glyph button, wraps QPushButton. Kind bkOK gives the check-mark glyph and
-// makes it its page's default button; bkCustom shows `glyph`. Enter on a
-// focused button clicks it.
+// makes it its page's default button; bkCustom shows `glyph`. What Enter
+// does to a button is in EnterKey.h.
 class TBitBtn : public QPushButton {
   Q_OBJECT
   Q_PROPERTY(Kind kind READ kind WRITE setKind)

@@ -7,7 +7,8 @@
 #include <QStyleOptionFrame>
 
 #include "engine/page/FitText.h"
-#include "window/WholeText.h"
+#include "window/FocusRing.h"
+#include "window/WholeTextTip.h"
 
 namespace tablor {
 namespace {

@@ -8,7 +8,7 @@ namespace tablor {
 // Edit box, wraps QLineEdit. A text the program sets is shown from its first
 // character; a text wider than the box is marked "…" at the box's right
 // edge while its end is out of sight, and the whole text is shown in a tip
-// on hover and while the box has the focus (WholeText.h). The text typed or
+// on hover and while the box has the focus (WholeTextTip.h). The text typed or
 // set is the box's text, uncut.
 class TEdit : public QLineEdit {
   Q_OBJECT

@@ -9,10 +9,10 @@ namespace tablor {
 // Return or the keypad's Enter, whatever is held with it.
 bool IsEnterKey(const QKeyEvent* event);
 
-// Enter with no Shift, Ctrl or Alt: the key that clicks a default button.
+// Enter with no Shift, Ctrl or Alt held. Where each Enter goes is EnterKey.h.
 bool IsPlainEnter(const QKeyEvent* event);
 
-// Enter with neither Ctrl nor Alt (Shift may be held): opens a cell editor.
+// Enter with neither Ctrl nor Alt held; Shift may be.
 bool IsEditEnter(const QKeyEvent* event);
 
 // Tab or Shift+Tab with neither Ctrl nor Alt: moves to the next or previous

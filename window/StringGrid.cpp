@@ -1,26 +1,21 @@
-// The cell grid: cells addressed column first, typing into input grids, the
-// cell editor that stores every keystroke, and the clipboard keys.
+// The cell grid: cells addressed column first, typing into input grids and
+// the clipboard keys.
 #include "window/StringGrid.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPointer>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 
-#include "window/BitBtn.h"
+#include "window/CellEditorDelegate.h"
+#include "window/EnterKey.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
-#include "window/WholeText.h"
+#include "window/WholeTextTip.h"
 
 namespace tablor {
 namespace {
@@ -29,68 +24,6 @@ namespace {
 constexpr int kGridLine = 1;
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// GridCells
-
-QVariant GridCells::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return text(index.column(), index.row());
-}
-
-bool GridCells::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if ((role != Qt::DisplayRole && role != Qt::EditRole) || !holds(index.column(), index.row())) return false;
-  setText(index.column(), index.row(), value.toString());
-  return true;
-}
-
-Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
-  if (!holds(index.column(), index.row())) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
-}
-
-QString GridCells::text(int col, int row) const {
-  return holds(col, row) ? texts_[qsizetype(row) * cols_ + col] : QString();
-}
-
-void GridCells::setText(int col, int row, const QString& text) {
-  if (!holds(col, row)) return;
-  QString& stored = texts_[qsizetype(row) * cols_ + col];
-  // Storing the same text again tells nobody: the editor echoes each keystroke.
-  if (stored == text) return;
-  stored = text;
-  const QModelIndex changed = index(row, col);
-  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
-}
-
-void GridCells::setColCount(int count) {
-  if (count < 0 || count == cols_) return;
-  const bool growing = count > cols_;
-  if (growing) beginInsertColumns({}, cols_, count - 1);
-  else beginRemoveColumns({}, count, cols_ - 1);
-  QList<QString> texts(qsizetype(rows_) * count);
-  for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < std::min(cols_, count); ++c) texts[qsizetype(r) * count + c] = texts_[qsizetype(r) * cols_ + c];
-  }
-  texts_ = std::move(texts);
-  cols_ = count;
-  if (growing) endInsertColumns();
-  else endRemoveColumns();
-}
-
-void GridCells::setRowCount(int count) {
-  if (count < 0 || count == rows_) return;
-  const bool growing = count > rows_;
-  if (growing) beginInsertRows({}, rows_, count - 1);
-  else beginRemoveRows({}, count, rows_ - 1);
-  texts_.resize(qsizetype(count) * cols_);
-  rows_ = count;
-  if (growing) endInsertRows();
-  else endRemoveRows();
-}
-
-// ---------------------------------------------------------------------------
-// TStringGrid
 
 // The headers stay hidden: a shown header measures its sections in a bold
 // font that the window never draws.
@@ -112,8 +45,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent) {
   setEditing(false);
 }
 
-// Qt's model, header and selection wiring costs a grid most of its start-up;
-// a grid on a page nobody opens never pays it.
+// Qt's model, header and selection wiring is the bulk of a grid's set-up; a
+// grid on a page nobody opens never does it.
 void TStringGrid::connectView() {
   if (viewConnected()) return;
   setModel(&cells_);
@@ -247,6 +180,11 @@ void TStringGrid::pasteBlock(QClipboard::Mode mode) {
   }
 }
 
+void TStringGrid::editCurrentCell() {
+  keepCurrentCell();
+  edit(currentIndex());
+}
+
 // There is always a current cell to type into, so typing never goes nowhere.
 void TStringGrid::keepCurrentCell() {
   if (!currentIndex().isValid() && hasCells()) {
@@ -298,9 +236,8 @@ void TStringGrid::sizeCells() {
   if (height != rowHeight()) verticalHeader()->setDefaultSectionSize(height + kGridLine);
 }
 
-// Every way into a cell editor passes here. The view's own delegate paints
-// the cells just as the editor's delegate does; replacing it costs a grid a
-// tenth of its start-up, so that waits for the first use of a cell.
+// Every way into a cell editor passes here, a key sent to a grid never shown
+// or focused too: the view gets its cells and their delegate first.
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   connectView();
   const bool editing = QTableView::edit(index, trigger, event);
@@ -321,9 +258,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (editing_ && IsEditEnter(event)) {
-      keepCurrentCell();
-      edit(currentIndex());
+    if (EnterOnGrid(this, event)) {
       event->accept();
       return;
     }
@@ -337,160 +272,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
-}
-
-// ---------------------------------------------------------------------------
-// CellEditorDelegate
-
-CellEditorDelegate::CellEditorDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-namespace {
-
-// A cell's editor: a frameless line edit with the focus ring of the current
-// cell, so that a cell being typed into shows the focus as clearly as one
-// that is not.
-class CellEditor : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    DrawFocusRing(&painter, rect(), palette());
-  }
-};
-
-}  // namespace
-
-QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex& index) const {
-  auto* editor = new CellEditor(parent);
-  editor->setFrame(false);
-  // A screen reader lands on the editor, not on the cell under it.
-  editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", строка ") +
-                            QString::number(index.row() + 1) + QStringLiteral(", столбец ") +
-                            QString::number(index.column() + 1));
-  connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, editor] { grid->storeEditorText(editor); });
-  return editor;
-}
-
-namespace {
-
-constexpr int kCutTextMargin = 1;
-
-// Qt's item text margin, as its styles draw it.
-int StyleTextMargin(const QWidget* view) {
-  return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-}
-
-}  // namespace
-
-QString CellEditorDelegate::ShownText(const QWidget* view, const QRect& rect, const QString& text,
-                                      const QFontMetrics& metrics) {
-  if (metrics.horizontalAdvance(text) <= rect.width() - 2 * StyleTextMargin(view)) return text;
-  return FittedText(text, rect.width() - 2 * kCutTextMargin, metrics);
-}
-
-void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
-  QStyledItemDelegate::initStyleOption(option, index);
-  option->features &= ~QStyleOptionViewItem::WrapText;
-  option->textElideMode = Qt::ElideNone;
-}
-
-// The style draws the cell; a cut text is drawn here, closer to the edges.
-void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
-  QStyleOptionViewItem cell = option;
-  initStyleOption(&cell, index);
-  const QString shown = ShownText(grid_, cell.rect, cell.text, cell.fontMetrics);
-  const bool cut = shown != cell.text;
-  if (cut) cell.text.clear();
-  grid_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
-  if (cut) {
-    painter->save();
-    const bool selected = cell.state.testFlag(QStyle::State_Selected);
-    painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(cell.font);
-    painter->drawText(cell.rect.adjusted(kCutTextMargin, 0, -kCutTextMargin, 0),
-                      int(cell.displayAlignment) | Qt::TextSingleLine, shown);
-    painter->restore();
-  }
-  if (grid_->hasFocus() && grid_->currentIndex() == index) DrawFocusRing(painter, option.rect, option.palette);
-}
-
-void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* line = static_cast<QLineEdit*>(editor);
-  const QString text = index.data(Qt::EditRole).toString();
-  // Storing each keystroke echoes back here; leave the caret where it is.
-  if (line->text() != text) line->setText(text);
-}
-
-bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
-  auto* editor = qobject_cast<QLineEdit*>(object);
-  if (editor != nullptr && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (IsPlainEnter(key) && ClickDefaultButton(editor->window())) return true;
-    // A block pasted into one cell would hold tabs and line breaks; it goes
-    // into the grid from this cell on instead, the editor closed as it stands.
-    if (IsPasteKey(key) && IsBlockText(QGuiApplication::clipboard()->text())) {
-      closeAndPaste(editor, QClipboard::Clipboard);
-      return true;
-    }
-    bool forward = true;
-    if (IsTabKey(key, &forward)) {
-      emit commitData(editor);
-      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-      grid_->focusNeighbour(forward);
-      return true;
-    }
-  }
-  if (editor != nullptr && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
-      IsBlockText(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
-    closeAndPaste(editor, QClipboard::Selection);
-    return true;
-  }
-  if (editor != nullptr && event->type() == QEvent::ContextMenu) {
-    return pasteByMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
-  }
-  return QStyledItemDelegate::eventFilter(object, event);
-}
-
-void CellEditorDelegate::closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const {
-  auto* self = const_cast<CellEditorDelegate*>(this);
-  emit self->commitData(editor);
-  emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
-  grid_->pasteBlock(mode);
-}
-
-namespace {
-
-// The Paste item of a line edit's standard menu, named in Qt's own
-// (translated) words.
-QAction* PasteAction(const QMenu& menu) {
-  const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction* action : menu.actions()) {
-    if (action->objectName() == u"edit-paste" || action->text().section(u'\t', 0, 0) == paste) return action;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-// The editor's own menu, its Paste taking a block as Ctrl+V does.
-bool CellEditorDelegate::pasteByMenu(QLineEdit* editor, const QPoint& global) const {
-  QMenu* menu = editor->createStandardContextMenu();
-  QAction* paste = PasteAction(*menu);
-  if (paste != nullptr) paste->disconnect();
-  QPointer<QLineEdit> alive = editor;
-  QAction* chosen = menu->exec(global);
-  delete menu;
-  if (chosen == nullptr || chosen != paste || alive == nullptr) return true;
-  if (IsBlockText(QGuiApplication::clipboard()->text())) closeAndPaste(editor, QClipboard::Clipboard);
-  else editor->paste();
-  return true;
 }
 
 }  // namespace tablor

@@ -1,43 +1,14 @@
-// The cell grid of the calculator's pages and its cell editor.
+// The cell grid of the calculator's pages.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QClipboard>
-#include <QList>
-#include <QStyledItemDelegate>
 #include <QTableView>
+
+#include "window/GridCells.h"
 
 namespace tablor {
 
 class CellEditorDelegate;
-
-// The texts of a grid's cells, row by row: the model its view draws and
-// edits. A cell never written, or outside the grid, is empty.
-class GridCells : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  using QAbstractTableModel::QAbstractTableModel;
-
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
-  QVariant data(const QModelIndex& index, int role) const override;
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-  QString text(int col, int row) const;
-  void setText(int col, int row, const QString& text);
-  // A negative count changes nothing; cells cut off are gone.
-  void setColCount(int count);
-  void setRowCount(int count);
-
- private:
-  bool holds(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
-
-  int rows_ = 0;
-  int cols_ = 0;
-  QList<QString> texts_;  // rows_ × cols_, row by row
-};
 
 // Cell grid, wraps QTableView over a model of its own cells. Cells are
 // addressed column first, both counted from 0: cell(c, r) is the text in
@@ -51,9 +22,10 @@ class GridCells : public QAbstractTableModel {
 // connectView() first.
 //
 // An input grid (`editing` true) takes typing: a printable key or Backspace
-// opens the current cell's editor and passes the key on, Enter opens it, and
-// every change in the editor is stored into the cell at once. A result grid
-// takes focus and selection but no typing. Nothing is filtered.
+// opens the current cell's editor and passes the key on, Enter opens it
+// (EnterKey.h), and every change in the editor is stored into the cell at
+// once. A result grid takes focus and selection but no typing. Nothing is
+// filtered.
 //
 // With no editor open, Ctrl+C or Ctrl+Insert copies the selected range, or
 // else the current cell, to the clipboard as block text (GridText.h); Ctrl+V
@@ -66,7 +38,7 @@ class GridCells : public QAbstractTableModel {
 //
 // A cell's text is drawn on one line; a text wider than its cell is cut as
 // engine/page/FitText.h says, and pointing at the cell, or making it current,
-// shows the whole text in a tip (WholeText.h). The current cell of a focused
+// shows the whole text in a tip (WholeTextTip.h). The current cell of a focused
 // grid is framed by the focus ring. Screen readers hear a cell's position from its accessible
 // interface (GridAccessible.h), which names the hidden header sections
 // "Столбец n" and "Строка n".
@@ -114,6 +86,9 @@ class TStringGrid : public QTableView {
   // by its rows; none at the designed size.
   void setExtraRoom(QSize extra);
 
+  // Opens the current cell's editor; the first cell is current if none is.
+  void editCurrentCell();
+
   // Gives the view its cells, if it has not got them yet.
   void connectView();
 
@@ -151,39 +126,6 @@ class TStringGrid : public QTableView {
   QSize designedCell_{36, 36};
   QSize extraRoom_;
   CellEditorDelegate* editorDelegate_ = nullptr;  // from the first edit on
-};
-
-// Draws a grid's cells (one line, cut to fit, the focus ring on the current
-// cell) and makes the cell editor of an input grid: a QLineEdit whose every
-// change reaches the cell at once. Enter clicks the page's default button
-// and leaves the editor open; where there is none, Enter closes the editor.
-// Tab leaves the grid.
-class CellEditorDelegate : public QStyledItemDelegate {
-  Q_OBJECT
-
- public:
-  explicit CellEditorDelegate(TStringGrid* grid);
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override;
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-  // What a cell of `rect` shows of `text`: the whole text where it fits
-  // within the style's margins, else its cut form, drawn with a margin of
-  // one pixel so that the exponent has what room there is.
-  static QString ShownText(const QWidget* view, const QRect& rect, const QString& text, const QFontMetrics& metrics);
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-  bool eventFilter(QObject* object, QEvent* event) override;
-
- private:
-  void closeAndPaste(QLineEdit* editor, QClipboard::Mode mode) const;
-  bool pasteByMenu(QLineEdit* editor, const QPoint& global) const;
-
- private:
-  TStringGrid* grid_;
 };
 
 }  // namespace tablor

@@ -16,8 +16,8 @@
 #include "window/ui_Unit1.h"  // the form, its details filled in by the build
 #include "window/Accessibility.h"
 #include "window/Application.h"
-#include "window/Display.h"
-#include "window/Keys.h"
+#include "window/DialogMessenger.h"
+#include "window/EnterKey.h"
 
 namespace tablor {
 namespace {
@@ -192,9 +192,9 @@ void TForm1::bindEvents() {
   spin(UpDown3, &TForm1::UpDown3Click);
 }
 
-// Enter that no control used clicks the default button of the shown page.
+// Enter that no control used reaches the window (EnterKey.h).
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (IsPlainEnter(event) && ClickDefaultButton(this)) {
+  if (EnterOnWindow(this, event)) {
     event->accept();
     return;
   }

@@ -18,6 +18,7 @@
 #include "window/PageRoom.h"
 #include "window/StatusBar.h"
 #include "window/StringGrid.h"
+#include "window/TabSheet.h"
 #include "window/UpDown.h"
 
 namespace Ui {

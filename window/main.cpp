@@ -2,11 +2,12 @@
 #include "window/Application.h"
 #include "window/CommandLine.h"
 #include "window/Unit1.h"
+#include "window/WindowSystem.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> ended = tablor::HandleCommandLine(argc, argv)) return *ended;
   tablor::TApplication app(argc, argv);
-  tablor::CloseDisplayProbe();
+  tablor::CloseWindowSystemProbe();
   return app.runGuarded([] {
     tablor::TForm1 form;
     form.show();

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "engine/Errors.h"
+#include "engine/Inverse.h"
 #include "tests/shared/ErrorBoxCases.h"
 #include "tests/window/WindowTest.h"
 #include "window/Display.h"
+#include "window/InfoDialog.h"
 
 namespace tablor::test {
 

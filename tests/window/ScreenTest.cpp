@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "tests/window/WindowTest.h"
-#include "window/WholeText.h"
+#include "window/WholeTextTip.h"
 
 namespace tablor::test {
 namespace {

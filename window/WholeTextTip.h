@@ -1,25 +1,13 @@
-// What a control shows of a text that does not fit it, and the tip that
-// shows the whole text beside it.
+// The tip that shows the whole text of a cut cell or box beside it.
 #pragma once
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QPointer>
 #include <QString>
 
-class QPainter;
 class QPlainTextEdit;
 
 namespace tablor {
-
-// `text` as it fits `room` pixels in `metrics`: itself, or its cut form
-// (engine/page/FitText.h).
-QString FittedText(const QString& text, int room, const QFontMetrics& metrics);
-
-// A 2 px frame just inside `rect` in the palette's text colour: the keyboard
-// focus, which keeps at least 3:1 against the control's background wherever
-// the palette keeps its text readable.
-void DrawFocusRing(QPainter* painter, const QRect& rect, const QPalette& palette);
 
 // The whole text of a cut cell or box, in a tip beside it. The tip stays
 // while the pointer is over the area it belongs to or over the tip itself

@@ -1,43 +1,17 @@
-// Cut texts on screen and the tip with the whole text.
-#include "window/WholeText.h"
+// The tip with the whole text: where it is placed and what hides it.
+#include "window/WholeTextTip.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string>
-
-#include "engine/page/FitText.h"
 
 namespace tablor {
-
-QString FittedText(const QString& text, int room, const QFontMetrics& metrics) {
-  if (metrics.horizontalAdvance(text) <= room) return text;
-  const std::string utf8 = text.toStdString();
-  const std::string shown = FitText(utf8, room, [&metrics](std::string_view part) {
-    return double(metrics.horizontalAdvance(QString::fromUtf8(part.data(), qsizetype(part.size()))));
-  });
-  return QString::fromStdString(shown);
-}
-
-void DrawFocusRing(QPainter* painter, const QRect& rect, const QPalette& palette) {
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(palette.color(QPalette::Text), 2);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter->setPen(pen);
-  painter->setBrush(Qt::NoBrush);
-  // A 2 px pen is centred on its line: one pixel in from the edge.
-  painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-  painter->restore();
-}
-
 namespace {
 
 QPointer<WholeTextTip> g_tip;

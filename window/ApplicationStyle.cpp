@@ -1,5 +1,5 @@
 // The application's style and its deferred standard icons.
-#include "window/Style.h"
+#include "window/ApplicationStyle.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -52,7 +52,7 @@ class DeferredIconEngine : public QIconEngine {
 
 }  // namespace
 
-int DeferredIconStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returnData) const {
   if (hint == SH_Table_GridLineColor) {
     const QPalette palette = option != nullptr ? option->palette : widget != nullptr ? widget->palette() : QPalette();
@@ -64,7 +64,7 @@ int DeferredIconStyle::styleHint(StyleHint hint, const QStyleOption* option, con
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                       const QWidget* widget) const {
   switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:

@@ -9,9 +9,9 @@ namespace tablor {
 // Proxy over the style Qt would choose itself (a -style argument included).
 // A menu bar builds its overflow button, hidden while the menu fits, with
 // the style's extension arrow, and reading that arrow's images loads every
-// image format plugin: about a fortieth of start-up. The arrow handed out
-// here asks the chosen style for the real one when it is first needed.
-class DeferredIconStyle : public QProxyStyle {
+// image format plugin at start-up. The arrow handed out here asks the chosen
+// style for the real one when it is first needed.
+class ApplicationStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
