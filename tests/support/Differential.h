@@ -1,18 +1,21 @@
 // One operation of the software extended type against the x87 unit, bit for
-// bit and flag for flag; shared by the differential test and the fuzz target.
+// bit and all six exception flags; shared by the differential test and the
+// fuzz target.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/Extended.h"
-#include "tests/x87/X87Reference.h"
+#include "support/Bits.h"
+#include "support/X87Reference.h"
 
 namespace tablor::x87 {
 
-// All six exception bits of the status word are compared.
-inline constexpr unsigned kComparedFlags = 0x3F;
+using test::Hex;
+
 
 enum class Operation { Add, Sub, Mul, Div, NearestInteger, ToDouble, FromDouble };
 inline constexpr int kOperationCount = 7;
@@ -31,22 +34,9 @@ inline Extended NearestIntegerOperand(Extended x) {
   return {x.significand | 1ull << 63, static_cast<std::uint16_t>(inRange)};
 }
 
-inline std::string Hex(Extended x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04x:%016llx", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return buffer;
-}
-
-inline std::string Hex(std::uint64_t v) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(v));
-  return buffer;
-}
-
 inline std::string Flags(unsigned status) {
   char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02x", status & kComparedFlags);
+  std::snprintf(buffer, sizeof buffer, "%02x", status & kExceptionFlags);
   return buffer;
 }
 
@@ -116,7 +106,7 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
       break;
     }
   }
-  if (same && (hardwareStatus & kComparedFlags) == (status & kComparedFlags)) return {{}, hardwareStatus};
+  if (same && (hardwareStatus & kExceptionFlags) == (status & kExceptionFlags)) return {{}, hardwareStatus};
   return {std::string(Name(op)) + "(" + Hex(a) + ", " + Hex(b) + "): x87 " + hardware + " flags " +
               Flags(hardwareStatus) + ", software " + software + " flags " + Flags(status),
           hardwareStatus};
