@@ -7,7 +7,7 @@
 
 #include "engine/Errors.h"
 #include "tests/shared/ErrorBoxCases.h"
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 #include "window/Display.h"
 
 namespace tablor::test {
