@@ -42,11 +42,7 @@ class AllocationCounter {
 // the nearest double elsewhere (a sanity check only).
 long double AsLongDouble(tablor::Extended x) {
 #if defined(__x86_64__)
-  unsigned char bytes[sizeof(long double)] = {};
-  tablor::ToX87Bytes(x, bytes);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
+  return tablor::x87::ToLongDouble(x);
 #else
   return tablor::ToDoubleChecked(x);
 #endif

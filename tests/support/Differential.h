@@ -56,6 +56,13 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
   unsigned status = 0;
   unsigned hardwareStatus = 0;
   bool same = false;
+  // Both results as bits (an Extended or a double's 64 bits).
+  const auto take = [&](unsigned hwStatus, auto hwBits, auto swBits) {
+    hardwareStatus = hwStatus;
+    same = hwBits == swBits;
+    hardware = Hex(hwBits);
+    software = Hex(swBits);
+  };
   switch (op) {
     case Operation::Add:
     case Operation::Sub:
@@ -67,20 +74,13 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
       else if (op == Operation::Sub) hw = x87::Sub(a, b), sw = tablor::Sub(a, b, status);
       else if (op == Operation::Mul) hw = x87::Mul(a, b), sw = tablor::Mul(a, b, status);
       else hw = x87::Div(a, b), sw = tablor::Div(a, b, status);
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, sw);
       break;
     }
     case Operation::NearestInteger: {
       a = NearestIntegerOperand(a);
       const Result hw = x87::RoundToInteger(a);
-      const Extended sw = FromUInt64(detail::NearestInteger(a, status));
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, FromUInt64(detail::NearestInteger(a, status)));
       break;
     }
     case Operation::ToDouble: {
@@ -88,21 +88,14 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
       const double d = tablor::ToDouble(a, status);
       std::uint64_t sw;
       std::memcpy(&sw, &d, sizeof sw);
-      hardwareStatus = hw.status;
-      same = hw.bits == sw;
-      hardware = Hex(hw.bits);
-      software = Hex(sw);
+      take(hw.status, hw.bits, sw);
       break;
     }
     case Operation::FromDouble: {
       const Result hw = x87::FromDouble(a.significand);
       double d;
       std::memcpy(&d, &a.significand, sizeof d);
-      const Extended sw = tablor::FromDouble(d, status);
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, tablor::FromDouble(d, status));
       break;
     }
   }
