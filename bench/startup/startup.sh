@@ -25,9 +25,10 @@ source "$root/tests/desktop/xsession.sh"
 xsession_display
 export XDG_RUNTIME_DIR=$tmp
 
+# A run whose window the watcher misses is counted below, not fatal.
 for ((i = 0; i < runs; i++)); do
-  printf "tablor "; "$out/window_watch" 500 "$tablor"
-  printf "floor ";  "$out/window_watch" 500 "$out/floor"
+  printf "tablor "; "$out/window_watch" 500 "$tablor" || true
+  printf "floor ";  "$out/window_watch" 500 "$out/floor" || true
 done 2>/dev/null >"$out/startup.txt"
 
 python3 - "$out/startup.txt" <<'PY'
