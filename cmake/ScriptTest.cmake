@@ -1,9 +1,9 @@
 # tablor_add_script_test(NAME COMMAND interpreter script args...
 #                        [LABELS l...] [TIMEOUT seconds] [ENVIRONMENT v=x...]
 #                        [RUN_SERIAL])
-# A shell or Python test under ctest. The timeout defaults to 120 s. Every
-# script test that starts the program under LeakSanitizer (the asan preset)
-# reads the suppressions beside the desktop tests.
+# A shell, Python or node script as a ctest test; the timeout defaults to
+# 120 s. Every script test gets the LeakSanitizer suppressions of
+# tests/desktop/lsan.supp, which the asan preset's builds read.
 function(tablor_add_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT" "COMMAND;LABELS;ENVIRONMENT")
   if(NOT arg_TIMEOUT)
