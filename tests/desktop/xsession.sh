@@ -9,13 +9,14 @@ tmp=$(mktemp -d)
 pids=()
 
 # Newest first (a program before the server it draws on), each given up to
-# five seconds, then killed.
+# five seconds, then killed. A process already gone is no failure, also for
+# a caller under `set -e`.
 xsession_cleanup() {
   local i pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null || true
   done
   rm -rf "$tmp"
 }
