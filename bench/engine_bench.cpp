@@ -17,9 +17,9 @@
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
 #include "bench/NumberInputs.h"
-#include "tests/shared/CountingNew.h"
+#include "support/CountingNew.h"
 #if defined(__x86_64__)
-#include "bench/X87Matrix.h"
+#include "support/X87Matrix.h"
 #endif
 
 namespace {
@@ -42,11 +42,7 @@ class AllocationCounter {
 // the nearest double elsewhere (a sanity check only).
 long double AsLongDouble(tablor::Extended x) {
 #if defined(__x86_64__)
-  unsigned char bytes[sizeof(long double)] = {};
-  tablor::ToX87Bytes(x, bytes);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
+  return tablor::x87::ToLongDouble(x);
 #else
   return tablor::ToDoubleChecked(x);
 #endif
@@ -143,7 +139,7 @@ void BM_Det4_x87(benchmark::State& state) {
   const tablor::TMatrix m = WellConditioned();
   for (auto _ : state) {
     benchmark::DoNotOptimize(m);
-    long double d = x87bench::Det4(m);
+    long double d = tablor::x87::longdouble::Det4(m);
     benchmark::DoNotOptimize(d);
   }
 }
@@ -179,7 +175,7 @@ void BM_Inverse4_x87(benchmark::State& state) {
   NoMessage messenger;
   for (auto _ : state) {
     benchmark::DoNotOptimize(m);
-    x87bench::Inverse4(m, out, messenger);
+    tablor::x87::longdouble::Inverse4(m, out, messenger);
     benchmark::DoNotOptimize(out);
     benchmark::ClobberMemory();
   }

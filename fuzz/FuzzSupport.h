@@ -1,7 +1,6 @@
-// What the three fuzz targets share: the separator choice, bit access to
-// extended values, the checks that hold for every input, and the report on a
-// mismatch (input and both results in hex, then abort, which libFuzzer turns
-// into a saved crash file).
+// What the number text fuzz targets share: the separator choice, the checks
+// that hold for every input, and the report on a mismatch (input and both
+// results in hex, then abort, which libFuzzer turns into a saved crash file).
 #pragma once
 
 #include <cfenv>
@@ -15,6 +14,7 @@
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
 #include "fuzz/ReferenceModel.h"
+#include "support/Bits.h"
 
 namespace tablor::fuzz {
 
@@ -32,60 +32,31 @@ inline SeparatorChoice ChooseSeparator(std::uint8_t byte) {
   }
 }
 
-inline reference::Extended BitsOf(Extended v) { return {v.signExponent, v.significand}; }
-
-inline Extended FromBits(reference::Extended bits) { return {bits.significand, bits.signExponent}; }
-
-inline std::string Hex(std::string_view bytes) {
-  std::string out;
-  char buffer[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buffer, sizeof buffer, "%02x", c);
-    out += buffer;
-  }
-  return out.empty() ? "(empty)" : out;
-}
-
-inline std::string Hex(reference::Extended bits) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04x:%016llx", bits.signExponent,
-                static_cast<unsigned long long>(bits.significand));
-  return buffer;
-}
-
 [[noreturn]] inline void Fail(const char* what, std::string_view input, const std::string& engine,
                               const std::string& model) {
   std::fprintf(stderr, "\n*** %s\n  input:  %s\n  engine: %s\n  model:  %s\n", what,
-               Hex(input).c_str(), engine.c_str(), model.c_str());
+               test::HexBytes(input).c_str(), engine.c_str(), model.c_str());
   std::abort();
 }
 
 inline std::string Describe(const reference::ParsedNumber& r) {
-  if (!r.accepted) return "rejected " + Hex(r.message) + " \"" + r.message + "\"";
-  return "accepted " + Hex(r.value);
-}
-
-// Status word bits of the x87 unit: invalid, denormal, zero divide,
-// overflow, underflow, precision.
-inline std::uint16_t X87Status() {
-  std::uint16_t status;
-  asm volatile("fnstsw %0" : "=a"(status));
-  return status;
+  if (!r.accepted) return "rejected " + test::HexBytes(r.message) + " \"" + r.message + "\"";
+  return "accepted " + test::Hex(r.value);
 }
 
 // FormatNumber of `value` must equal the model's text, leave no error flag,
 // and (for a finite value) be text that ParseNumber accepts again.
 inline void CheckFormat(Extended value, const SeparatorChoice& separator, std::string_view input) {
-  const reference::Extended bits = BitsOf(value);
+  const reference::Extended bits = test::BitsOf(value);
   std::feclearexcept(FE_ALL_EXCEPT);
   const NumberText text = FormatNumber(value);
   if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
-    Fail("FormatNumber raised a floating-point error flag", input, Hex(bits), "no flag");
+    Fail("FormatNumber raised a floating-point error flag", input, test::Hex(bits), "no flag");
   }
   const std::string expected = reference::FormatNumber(bits, separator.utf8);
   if (text.View() != expected) {
     Fail("FormatNumber text differs from the model", input,
-         Hex(bits) + " -> \"" + std::string(text.View()) + "\"", "\"" + expected + "\"");
+         test::Hex(bits) + " -> \"" + std::string(text.View()) + "\"", "\"" + expected + "\"");
   }
   const bool finite = expected != "NAN" && expected != "INF" && expected != "-INF";
   if (!finite) return;
@@ -93,7 +64,7 @@ inline void CheckFormat(Extended value, const SeparatorChoice& separator, std::s
     ParseNumber(text);
   } catch (const EConvertError& e) {
     Fail("ParseNumber rejects a text of FormatNumber", input,
-         Hex(bits) + " -> \"" + std::string(text.View()) + "\"", e.Message());
+         test::Hex(bits) + " -> \"" + std::string(text.View()) + "\"", e.Message());
   }
 }
 

@@ -11,15 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "support/Bits.h"
+
 namespace tablor::reference {
 
-// An 80-bit extended value as it lies in memory.
-struct Extended {
-  std::uint16_t signExponent = 0;
-  std::uint64_t significand = 0;
-
-  friend bool operator==(const Extended&, const Extended&) = default;
-};
+// An 80-bit extended value as its two fields.
+using Extended = test::Bits;
 
 // Either accepted with a value or rejected with the conversion error's message.
 struct ParsedNumber {

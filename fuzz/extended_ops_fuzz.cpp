@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/x87/Differential.h"
+#include "support/Differential.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tablor;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 7; i >= 0; --i) d = d << 8 | bytes[1 + i];
     a = {d, 0};
   }
-  x87::LoadControlWord(0x037F);
+  x87::LoadControlWord(x87::kDefaultControlWord);
   const std::string difference = x87::Compare(op, a, b).difference;
   if (!difference.empty()) {
     std::fprintf(stderr, "\n*** software and x87 differ: %s\n", difference.c_str());

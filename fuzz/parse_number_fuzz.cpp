@@ -6,20 +6,13 @@
 #include <cstdint>
 
 #include "fuzz/FuzzSupport.h"
+#include "support/X87Reference.h"
 
 namespace {
 
 // The default word, 53-bit precision, rounding toward zero, and the
 // program's word with invalid operation, zero divide and overflow unmasked.
-constexpr std::uint16_t kCallerWords[4] = {0x037F, 0x027F, 0x0F7F, 0x1332};
-
-std::uint16_t ControlWord() {
-  std::uint16_t word;
-  asm volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-
-void LoadControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+constexpr std::uint16_t kCallerWords[4] = {tablor::x87::kDefaultControlWord, 0x027F, 0x0F7F, 0x1332};
 
 }  // namespace
 
@@ -34,26 +27,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   reference::ParsedNumber engine;
   std::feclearexcept(FE_ALL_EXCEPT);
-  LoadControlWord(callerWord);
+  x87::LoadControlWord(callerWord);
   try {
-    engine.value = fuzz::BitsOf(ParseNumber(text));
+    engine.value = test::BitsOf(ParseNumber(text));
     engine.accepted = true;
   } catch (const EConvertError& e) {
     engine.message = e.Message();
   } catch (const std::exception& e) {
-    LoadControlWord(0x037F);
+    x87::LoadControlWord(x87::kDefaultControlWord);
     fuzz::Fail("ParseNumber threw something other than EConvertError", input, e.what(), "");
   }
-  const std::uint16_t wordAfter = ControlWord();
-  const std::uint16_t status = fuzz::X87Status();
-  LoadControlWord(0x037F);
+  const std::uint16_t wordAfter = x87::ReadControlWord();
+  const std::uint16_t status = x87::ReadStatusWord();
+  x87::LoadControlWord(x87::kDefaultControlWord);
   const int flags = std::fetestexcept(FE_ALL_EXCEPT);
 
-  if ((wordAfter & 0x1F3F) != (callerWord & 0x1F3F)) {
+  if (wordAfter != (callerWord & x87::kControlBits)) {
     fuzz::Fail("ParseNumber did not restore the caller's control word", input,
                std::to_string(wordAfter), std::to_string(callerWord));
   }
-  if ((status & 0x3F) != 0 || flags != 0) {
+  if ((status & x87::kExceptionFlags) != 0 || flags != 0) {
     fuzz::Fail("ParseNumber left a floating-point flag behind", input,
                "x87 status " + std::to_string(status) + ", fetestexcept " + std::to_string(flags), "none");
   }
@@ -61,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (engine.accepted != model.accepted || engine.value != model.value || engine.message != model.message) {
     fuzz::Fail("ParseNumber differs from the model", input, fuzz::Describe(engine), fuzz::Describe(model));
   }
-  if (engine.accepted) fuzz::CheckFormat(fuzz::FromBits(engine.value), separator, input);
+  if (engine.accepted) fuzz::CheckFormat(test::FromBits(engine.value), separator, input);
   return 0;
 }

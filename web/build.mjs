@@ -4,7 +4,7 @@
 // every file. The help text and the status bar's sentence come from the
 // desktop's form, with the maker's details of the build settings
 // TABLOR_WEB_ADDRESS and TABLOR_CONTACT_EMAIL (their defaults in
-// window/CMakeLists.txt; the environment may set others).
+// cmake/Options.cmake; the environment may set others).
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -23,11 +23,11 @@ const out = resolve(args.out);
 
 function read(path) { return readFileSync(join(root, path), 'utf8'); }
 
-// The default of a build setting, as window/CMakeLists.txt sets it.
+// The default of a build setting, as cmake/Options.cmake sets it.
 function setting(name) {
   if (process.env[name]) return process.env[name];
-  const match = read('window/CMakeLists.txt').match(new RegExp(`set\\(${name} "([^"]*)" CACHE`));
-  if (!match) throw new Error(`window/CMakeLists.txt sets no ${name}`);
+  const match = read('cmake/Options.cmake').match(new RegExp(`set\\(${name} "([^"]*)" CACHE`));
+  if (!match) throw new Error(`cmake/Options.cmake sets no ${name}`);
   return match[1];
 }
 

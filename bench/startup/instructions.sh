@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Counted instructions of start-up, Tablor against the Qt floor, in one Xvfb
-# session: each program runs under callgrind until its window is mapped and
+# Counted instructions of start-up, Tablor against the Qt floor, in one
+# private X session (tests/desktop/xsession.sh, no window manager): each program runs under callgrind until its window is mapped and
 # has been idle for a moment, then the counts are dumped. Callgrind counts
 # repeat exactly from run to run, so they decide where start-up time goes even
 # on a loaded machine.
@@ -13,16 +13,14 @@ root=$(cd "$here/../.." && pwd)
 tablor=${1:-$root/build/bench/window/tablor}
 out=$root/build/startup
 mkdir -p "$out"
-if [[ ${2:-} != --inside ]]; then
-  # The floor is a target of the bench preset, beside Tablor.
-  (cd "$root" && cmake --preset bench >/dev/null &&
-    cmake --build --preset bench -j "$(nproc)" --target tablor startup_floor)
-  ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
-fi
+# The floor is a target of the bench preset, beside Tablor.
+(cd "$root" && cmake --preset bench >/dev/null &&
+  cmake --build --preset bench -j "$(nproc)" --target tablor startup_floor)
+ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
+source "$root/tests/desktop/xsession.sh"
+xsession_display
+export XDG_RUNTIME_DIR=$tmp
 
 count() {  # NAME PROGRAM -> prints NAME and the instruction count
   local name=$1 program=$2 file=$out/callgrind.$1
@@ -42,12 +40,10 @@ count() {  # NAME PROGRAM -> prints NAME and the instruction count
   printf '%s %s\n' "$name" "$(sed -n 's/^summary: //p' "$dump")"
 }
 
-if [[ ${2:-} == --inside ]]; then
+{
   count tablor "$tablor"
   count floor "$out/floor"
-  exit 0
-fi
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$tablor" --inside >"$out/instructions.txt"
+} >"$out/instructions.txt"
 
 python3 - "$out/instructions.txt" <<'PY'
 import sys

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: Tablor against the toolkit's floor (a minimal Qt 6
-# Widgets window of the same shape), interleaved A B A B in one Xvfb session.
+# Widgets window of the same shape), interleaved A B A B in one private X
+# session (tests/desktop/xsession.sh, no window manager).
 # Reports the median time from exec to the window mapped and first drawn, the
 # median peak resident memory after settling, and the ratios Tablor / floor.
 #
@@ -20,15 +21,15 @@ bash "$root/scripts/setup.sh"
 ln -sf "$root/build/bench/bench/startup/window_watch" "$out/window_watch"
 ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
+source "$root/tests/desktop/xsession.sh"
+xsession_display
+export XDG_RUNTIME_DIR=$tmp
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  for ((i = 0; i < '"$runs"'; i++)); do
-    printf "tablor "; "$0/window_watch" 500 "$1"
-    printf "floor ";  "$0/window_watch" 500 "$0/floor"
-  done' "$out" "$tablor" 2>/dev/null >"$out/startup.txt"
+# A run whose window the watcher misses is counted below, not fatal.
+for ((i = 0; i < runs; i++)); do
+  printf "tablor "; "$out/window_watch" 500 "$tablor" || true
+  printf "floor ";  "$out/window_watch" 500 "$out/floor" || true
+done 2>/dev/null >"$out/startup.txt"
 
 python3 - "$out/startup.txt" <<'PY'
 import json, statistics, sys

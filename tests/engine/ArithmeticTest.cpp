@@ -4,7 +4,7 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/Errors.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 
 namespace tablor {
 namespace {

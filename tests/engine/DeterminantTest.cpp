@@ -8,7 +8,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Matrix.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 #include "tests/shared/MatrixCases.h"
 
 namespace tablor {

@@ -8,7 +8,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Extended.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 
 namespace tablor {
 namespace {

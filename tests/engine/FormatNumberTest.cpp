@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/NumberText.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 
 namespace tablor {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 #include "tests/shared/MatrixCases.h"
 
 namespace tablor {

@@ -10,7 +10,7 @@
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
 #include "engine/NumberText.h"
-#include "tests/shared/CountingNew.h"
+#include "support/CountingNew.h"
 
 namespace tablor {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/Errors.h"
 #include "engine/page/Page.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 #include "tests/shared/ErrorBoxCases.h"
 #include "tests/shared/MatrixCases.h"
 #include "tests/shared/PageCases.h"

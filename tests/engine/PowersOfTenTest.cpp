@@ -6,7 +6,7 @@
 #include <cfloat>
 
 #include "engine/PowersOfTen.h"
-#include "TestSupport.h"
+#include "support/EngineTest.h"
 
 namespace tablor {
 namespace {

@@ -5,7 +5,7 @@
 // what Orca makes of them is the screen-reader test's part.
 #include <QAccessible>
 
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 
 namespace tablor::test {
 

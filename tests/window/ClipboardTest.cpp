@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <QMimeData>
 
-#include "tests/window/WindowTest.h"
+#include "support/SeparatorGuard.h"
+#include "support/WindowTest.h"
 #include "window/GridText.h"
 
 namespace tablor::test {
@@ -232,10 +233,8 @@ class ClipboardTest : public FormFixture {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QFETCH(QByteArray, value);
-    const char32_t before = DecimalSeparator();
-    SetDecimalSeparator(separator.at(0).unicode());
+    const SeparatorGuard guard(separator.at(0).unicode());
     const QByteArray sylk = SylkCells({{text}});
-    SetDecimalSeparator(before);
     QCOMPARE(sylk, value == "-" ? QByteArray() : "ID;PTablor\r\nC;X1;Y1;K" + value + "\r\nE\r\n");
   }
 

@@ -8,7 +8,7 @@
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
 #include "tests/shared/ErrorBoxCases.h"
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 #include "window/Display.h"
 #include "window/InfoDialog.h"
 

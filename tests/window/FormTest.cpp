@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "engine/Errors.h"
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 #include "window/Glyphs.h"
 
 namespace tablor::test {

@@ -26,6 +26,7 @@
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
 #include "engine/NumberText.h"
+#include "support/ModalWatcher.h"
 #include "window/Application.h"
 #include "window/Unit1.h"
 
@@ -78,8 +79,7 @@ class Monkey : public QObject {
     if (modal == nullptr || !modal->isVisible()) return;
     CheckModal(modal);
     // Enter and Esc both close every box the program shows.
-    QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
-    QTest::keyClick(target, Pick(2) == 0 ? Qt::Key_Return : Qt::Key_Escape);
+    test::PressOnModal(modal, Pick(2) == 0 ? Qt::Key_Return : Qt::Key_Escape);
   }
 
  private:

@@ -5,7 +5,7 @@
 #include "tests/shared/MatrixCases.h"
 #include "tests/shared/PageCases.h"
 #include "tests/shared/WindowCases.h"
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 
 namespace tablor::test {
 

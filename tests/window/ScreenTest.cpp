@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <cmath>
 
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 #include "window/WholeTextTip.h"
 
 namespace tablor::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x87/Differential.h"
+#include "support/Differential.h"
 
 namespace tablor::x87 {
 namespace {
@@ -91,7 +91,7 @@ constexpr Operation kUnary[] = {Operation::NearestInteger, Operation::ToDouble};
 
 class ExtendedDifferential : public ::testing::Test {
  protected:
-  void SetUp() override { LoadControlWord(0x037F); }
+  void SetUp() override { LoadControlWord(kDefaultControlWord); }
 
   // Records a mismatch; stops the test after a few, which say enough.
   void Check(Operation op, Extended a, Extended b) {

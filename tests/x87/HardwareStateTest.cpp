@@ -8,22 +8,16 @@
 
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
-#include "tests/engine/TestSupport.h"
-#include "tests/x87/X87Reference.h"
+#include "support/EngineTest.h"
+#include "support/X87Reference.h"
 
 namespace tablor {
 namespace {
 
-std::uint16_t ControlWord() {
-  std::uint16_t w;
-  asm volatile("fnstcw %0" : "=m"(w));
-  return w & 0x1F3F;  // bit 6 is reserved and reads as 1
-}
-
 class HardwareState : public ::testing::Test {
  protected:
   void TearDown() override {
-    x87::LoadControlWord(0x037F);
+    x87::LoadControlWord(x87::kDefaultControlWord);
     std::feclearexcept(FE_ALL_EXCEPT);
   }
 };
@@ -51,8 +45,8 @@ TEST_F(HardwareState, ControlWordAndFlagsChangeNoResult) {
         shown = e.Message();
       }
       EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));  // the caller's flag stays the caller's
-      EXPECT_EQ(ControlWord(), word & 0x1F3F);
-      x87::LoadControlWord(0x037F);
+      EXPECT_EQ(x87::ReadControlWord(), word & x87::kControlBits);
+      x87::LoadControlWord(x87::kDefaultControlWord);
       EXPECT_EQ(shown, expected);
     }
   }

@@ -1,5 +1,5 @@
 // The determinants and the 4 × 4 inverse against the same steps in long
-// double on the x87 unit (the benchmark's x87 versions), on seeded random
+// double on the x87 unit (support/X87Matrix.h), on seeded random
 // matrices: the short paths of the steps, their general paths for zeros and
 // denormals, and the errors of the inverse must all give the same bits.
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "bench/X87Matrix.h"
-#include "tests/x87/Differential.h"
-#include "tests/x87/X87Reference.h"
+#include "support/X87Matrix.h"
+#include "support/Differential.h"
+#include "support/X87Reference.h"
 
 namespace tablor::x87 {
 namespace {
@@ -77,12 +77,12 @@ TEST(MatrixDifferential, DeterminantsAndInverseMatchTheX87Steps) {
       for (int b = 0; b < 4; ++b) m[a][b] = RandomElement(random, kind);
     }
     SCOPED_TRACE("matrix " + std::to_string(i));
-    ASSERT_EQ(Hex(Det2(m)), Hex(FromLongDouble(x87bench::Det2(m))));
-    ASSERT_EQ(Hex(Det3(m)), Hex(FromLongDouble(x87bench::Det3(m))));
-    ASSERT_EQ(Hex(Det4(m)), Hex(FromLongDouble(x87bench::Det4(m))));
+    ASSERT_EQ(Hex(Det2(m)), Hex(FromLongDouble(longdouble::Det2(m))));
+    ASSERT_EQ(Hex(Det3(m)), Hex(FromLongDouble(longdouble::Det3(m))));
+    ASSERT_EQ(Hex(Det4(m)), Hex(FromLongDouble(longdouble::Det4(m))));
     if ((i / 4) % 2 != 0) continue;  // the inverse is sixteen 3 × 3 determinants more
     const InverseOutcome ours = Outcome(m, Inverse4);
-    const InverseOutcome x87 = Outcome(m, x87bench::Inverse4);
+    const InverseOutcome x87 = Outcome(m, longdouble::Inverse4);
     ASSERT_EQ(ours.error, x87.error);
     ASSERT_EQ(ours.messages, x87.messages);
     ASSERT_EQ(std::memcmp(&ours.out, &x87.out, sizeof ours.out), 0);

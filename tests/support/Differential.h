@@ -1,18 +1,21 @@
 // One operation of the software extended type against the x87 unit, bit for
-// bit and flag for flag; shared by the differential test and the fuzz target.
+// bit and all six exception flags; shared by the differential test and the
+// fuzz target.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/Extended.h"
-#include "tests/x87/X87Reference.h"
+#include "support/Bits.h"
+#include "support/X87Reference.h"
 
 namespace tablor::x87 {
 
-// All six exception bits of the status word are compared.
-inline constexpr unsigned kComparedFlags = 0x3F;
+using test::Hex;
+
 
 enum class Operation { Add, Sub, Mul, Div, NearestInteger, ToDouble, FromDouble };
 inline constexpr int kOperationCount = 7;
@@ -31,22 +34,9 @@ inline Extended NearestIntegerOperand(Extended x) {
   return {x.significand | 1ull << 63, static_cast<std::uint16_t>(inRange)};
 }
 
-inline std::string Hex(Extended x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04x:%016llx", x.signExponent,
-                static_cast<unsigned long long>(x.significand));
-  return buffer;
-}
-
-inline std::string Hex(std::uint64_t v) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(v));
-  return buffer;
-}
-
 inline std::string Flags(unsigned status) {
   char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02x", status & kComparedFlags);
+  std::snprintf(buffer, sizeof buffer, "%02x", status & kExceptionFlags);
   return buffer;
 }
 
@@ -66,6 +56,13 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
   unsigned status = 0;
   unsigned hardwareStatus = 0;
   bool same = false;
+  // Both results as bits (an Extended or a double's 64 bits).
+  const auto take = [&](unsigned hwStatus, auto hwBits, auto swBits) {
+    hardwareStatus = hwStatus;
+    same = hwBits == swBits;
+    hardware = Hex(hwBits);
+    software = Hex(swBits);
+  };
   switch (op) {
     case Operation::Add:
     case Operation::Sub:
@@ -77,20 +74,13 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
       else if (op == Operation::Sub) hw = x87::Sub(a, b), sw = tablor::Sub(a, b, status);
       else if (op == Operation::Mul) hw = x87::Mul(a, b), sw = tablor::Mul(a, b, status);
       else hw = x87::Div(a, b), sw = tablor::Div(a, b, status);
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, sw);
       break;
     }
     case Operation::NearestInteger: {
       a = NearestIntegerOperand(a);
       const Result hw = x87::RoundToInteger(a);
-      const Extended sw = FromUInt64(detail::NearestInteger(a, status));
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, FromUInt64(detail::NearestInteger(a, status)));
       break;
     }
     case Operation::ToDouble: {
@@ -98,25 +88,18 @@ inline Comparison Compare(Operation op, Extended a, Extended b) {
       const double d = tablor::ToDouble(a, status);
       std::uint64_t sw;
       std::memcpy(&sw, &d, sizeof sw);
-      hardwareStatus = hw.status;
-      same = hw.bits == sw;
-      hardware = Hex(hw.bits);
-      software = Hex(sw);
+      take(hw.status, hw.bits, sw);
       break;
     }
     case Operation::FromDouble: {
       const Result hw = x87::FromDouble(a.significand);
       double d;
       std::memcpy(&d, &a.significand, sizeof d);
-      const Extended sw = tablor::FromDouble(d, status);
-      hardwareStatus = hw.status;
-      same = hw.value == sw;
-      hardware = Hex(hw.value);
-      software = Hex(sw);
+      take(hw.status, hw.value, tablor::FromDouble(d, status));
       break;
     }
   }
-  if (same && (hardwareStatus & kComparedFlags) == (status & kComparedFlags)) return {{}, hardwareStatus};
+  if (same && (hardwareStatus & kExceptionFlags) == (status & kExceptionFlags)) return {{}, hardwareStatus};
   return {std::string(Name(op)) + "(" + Hex(a) + ", " + Hex(b) + "): x87 " + hardware + " flags " +
               Flags(hardwareStatus) + ", software " + software + " flags " + Flags(status),
           hardwareStatus};

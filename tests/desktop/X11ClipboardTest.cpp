@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QProcess>
 
-#include "tests/window/WindowTest.h"
+#include "support/WindowTest.h"
 #include "window/GridText.h"
 
 namespace tablor::test {

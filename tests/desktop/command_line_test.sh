@@ -9,15 +9,13 @@ set -uo pipefail
 
 tablor=$1
 
-# The refused X server needs one that checks authorisation: xvfb-run's does.
-if [[ ${2:-} != --inside ]]; then
-  exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$tablor" --inside
-fi
+# The refused X server needs one that checks authorisation.
+source "$(dirname "$0")/xsession.sh"
+xsession_display 640x480 --authorised
 
 failures=0
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$tmp/stdout
+err=$tmp/stderr
 
 fail() {
   echo "FAIL $1: $2"

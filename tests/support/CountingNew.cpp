@@ -1,6 +1,6 @@
 // The replaced global operator new and delete that count allocations; every
 // form of new goes through the counter, every delete back to free.
-#include "tests/shared/CountingNew.h"
+#include "support/CountingNew.h"
 
 #include <atomic>
 #include <cstdlib>

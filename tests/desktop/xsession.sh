@@ -1,20 +1,22 @@
-# A private X session for the tests that need a real display, sourced by
-# their scripts: an Xvfb that picks its own display, openbox, the
+# The one way the tests and the benchmarks start a private X session, sourced
+# by their scripts: an Xvfb that picks its own display, openbox, the
 # accessibility bus, and one cleanup that ends every process started here.
-#   source xsession.sh; xsession_display; xsession_window_manager
+#   source tests/desktop/xsession.sh; xsession_display; xsession_window_manager
 # Needs `set -u`-safe callers; defines `tmp` (removed on exit) and `pids`.
+# A caller that sets its own EXIT trap calls xsession_cleanup from it.
 
 tmp=$(mktemp -d)
 pids=()
 
 # Newest first (a program before the server it draws on), each given up to
-# five seconds, then killed.
+# five seconds, then killed. A process already gone is no failure, also for
+# a caller under `set -e`.
 xsession_cleanup() {
   local i pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null || true
   done
   rm -rf "$tmp"
 }
@@ -25,13 +27,27 @@ trap xsession_cleanup EXIT
 # Without -noreset the server resets whenever its last client leaves, and a
 # client connecting during the reset is turned away: a probe that comes and
 # goes while the window manager starts could leave the session without one.
-# The screen is 1024 x 768 unless a size such as 1280x800 is given.
+# The screen is 1024 x 768 unless a size such as 1280x800 is given. With
+# --authorised the server admits only clients that show its cookie (the
+# server accepts every cookie of its -auth file, whatever display it is
+# filed under); XAUTHORITY then names the file with the cookie for DISPLAY.
 xsession_display() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
+  local size=${1:-1024x768} cookie=
+  local auth=()
+  if [[ ${2:-} == --authorised ]]; then
+    cookie=$(mcookie)
+    xauth -q -f "$tmp/auth" add :0 . "$cookie"
+    auth=(-auth "$tmp/auth")
+  fi
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "${auth[@]}" 3>"$tmp/display" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
   [[ -s $tmp/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -1 "$tmp/display")
+  if [[ -n $cookie ]]; then
+    xauth -q -f "$tmp/auth" add "$DISPLAY" . "$cookie"
+    export XAUTHORITY=$tmp/auth
+  fi
 }
 
 xsession_window_manager() {

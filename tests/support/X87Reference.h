@@ -1,7 +1,8 @@
 // The x87 unit as the reference of the software extended type: each
 // operation in one asm block (clear the flags, load, compute, store, read
-// the status word), so the compiler can neither fold nor move it. x86 only;
-// the control word is the caller's (0x037F in every test).
+// the status word), so the compiler can neither fold nor move it; and the
+// unit's control and status words. x86 only; the operations run under the
+// caller's control word (kDefaultControlWord in every comparison).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,29 @@
 #include "engine/Extended.h"
 
 namespace tablor::x87 {
+
+// 64-bit precision, rounding to nearest, every exception masked.
+inline constexpr std::uint16_t kDefaultControlWord = 0x037F;
+// The status word's six exception bits: invalid, denormal, zero divide,
+// overflow, underflow, precision.
+inline constexpr unsigned kExceptionFlags = 0x3F;
+// The control word's bits that mean something (bit 6 is reserved and reads
+// as 1).
+inline constexpr std::uint16_t kControlBits = 0x1F3F;
+
+inline void LoadControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+
+inline std::uint16_t ReadControlWord() {
+  std::uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word & kControlBits;
+}
+
+inline std::uint16_t ReadStatusWord() {
+  std::uint16_t status;
+  asm volatile("fnstsw %0" : "=a"(status));
+  return status;
+}
 
 struct Result {
   Extended value;
@@ -30,8 +54,6 @@ inline Extended FromLongDouble(long double v) {
   return FromX87Bytes(bytes);
 }
 
-inline void LoadControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
-
 // st(0) = a, st(1) = b; `OP %st(1), %st` computes st(0) = a OP b.
 #define TABLOR_X87_BINARY(name, op)                                                      \
   inline Result name(Extended a, Extended b) {                                           \
@@ -44,7 +66,7 @@ inline void LoadControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m
                  : "=m"(r), "=a"(status)                                                 \
                  : "m"(x), "m"(y)                                                        \
                  : "st", "st(1)", "memory");                                             \
-    return {FromLongDouble(r), status & 0x3Fu};                                          \
+    return {FromLongDouble(r), status & kExceptionFlags};                                          \
   }
 
 TABLOR_X87_BINARY(Add, "fadd")
@@ -60,7 +82,7 @@ inline Result RoundToInteger(Extended a) {
   std::uint16_t status;
   asm volatile("fnclex\n\tfldt %2\n\tfrndint\n\tfstpt %0\n\tfnstsw %%ax"
                : "=m"(r), "=a"(status) : "m"(x) : "st", "memory");
-  return {FromLongDouble(r), status & 0x3Fu};
+  return {FromLongDouble(r), status & kExceptionFlags};
 }
 
 struct DoubleResult {
@@ -76,7 +98,7 @@ inline DoubleResult ToDouble(Extended a) {
                : "=m"(r), "=a"(status) : "m"(x) : "st", "memory");
   std::uint64_t bits;
   std::memcpy(&bits, &r, sizeof bits);
-  return {bits, status & 0x3Fu};
+  return {bits, status & kExceptionFlags};
 }
 
 inline Result FromDouble(std::uint64_t bits) {
@@ -86,7 +108,7 @@ inline Result FromDouble(std::uint64_t bits) {
   std::uint16_t status;
   asm volatile("fnclex\n\tfldl %2\n\tfstpt %0\n\tfnstsw %%ax"
                : "=m"(r), "=a"(status) : "m"(d) : "st", "memory");
-  return {FromLongDouble(r), status & 0x3Fu};
+  return {FromLongDouble(r), status & kExceptionFlags};
 }
 
 }  // namespace tablor::x87

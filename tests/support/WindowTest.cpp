@@ -1,0 +1,2 @@
+// The window tests' fixture, compiled once with its meta-object.
+#include "support/WindowTest.h"
