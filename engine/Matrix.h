@@ -17,7 +17,7 @@
 #include <array>
 
 #include "engine/Extended.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 
 namespace tablor {
 

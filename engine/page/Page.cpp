@@ -3,8 +3,9 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/Errors.h"
+#include "engine/FormatNumber.h"
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/ParseInteger.h"
 
 namespace tablor {
 

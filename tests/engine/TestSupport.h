@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/DecimalSeparator.h"
+#include "engine/FormatNumber.h"
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "tests/shared/GridNotation.h"
 
 namespace tablor::test {

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/NumberText.h"
+#include "engine/DecimalSeparator.h"
 #include "tests/shared/GridNotation.h"
 #include "window/Application.h"
 #include "window/Unit1.h"

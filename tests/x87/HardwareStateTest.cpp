@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "tests/engine/TestSupport.h"
 #include "tests/x87/X87Reference.h"
 
