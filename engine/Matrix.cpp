@@ -96,4 +96,10 @@ Extended Det4(const TMatrix& m) {
   return Minus(t, Times(Det3(minors[3]), m[3][0]));
 }
 
+Extended Determinant(const TMatrix& m, int n) {
+  if (n == 2) return Det2(m);
+  if (n == 3) return Det3(m);
+  return Det4(m);
+}
+
 }  // namespace tablor

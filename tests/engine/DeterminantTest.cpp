@@ -18,10 +18,6 @@ using test::Grid;
 using test::Loaded;
 using test::SeparatorGuard;
 
-Extended Determinant(const TMatrix& m, int n) {
-  return n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
-}
-
 // The answer box's text: cell texts, loaded, the determinant rounded to
 // double, then formatted.
 std::string ShownDeterminant(const std::string& rows) {
