@@ -231,7 +231,8 @@ NumberText FormatNumber(Extended value) {
   const Extended magnitude{significand, static_cast<std::uint16_t>(exponentField)};
   // Steps 3 to 5. Most numbers shown lie between 10^-493 and 10^529: their
   // one or two table steps inline (ScaleNormal), without the general
-  // operations' tests, since the magnitude and every entry are normal.
+  // operations' tests, since the magnitude is normal and so is the scaled
+  // value, near 10^18.
   unsigned status = 0;
   Extended scaled;
   if (detail::ScaleNormal(magnitude, 18 - E, status, scaled)) {

@@ -47,9 +47,10 @@ inline Extended ExactQuotient(std::uint64_t v, int k, bool negative) {
   const bool atLeast = n >= by.d;
   std::uint64_t rem;
   const std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
-  const int exponent = shift - zeros - k - (atLeast ? 0 : 1);
+  const int field = 16383 + shift - zeros - k - (atLeast ? 0 : 1);
+  if (field < 16383 - 91 || field > 16383 + 63) __builtin_unreachable();  // the range check folds away
   unsigned inexact = 0;  // ParseNumber's rounding is silent
-  return RoundToExtended(negative, 16383 + exponent, q, FractionOfRemainder(rem, by.d), inexact);
+  return RoundToExtended(negative, field, q, FractionOfRemainder(rem, by.d), inexact);
 }
 
 }  // namespace tablor::detail

@@ -22,18 +22,14 @@ inline constexpr std::uint64_t kIntegerBit = 1ull << 63;
 [[gnu::always_inline]] inline std::uint64_t RoundHalfEven(std::uint64_t q, std::uint64_t fraction,
                                                           unsigned& status) {
   constexpr std::uint64_t kHalf = 1ull << 63;
-  if (fraction != 0) {
-    status |= flags::kInexact;
-    if (fraction > kHalf || (fraction == kHalf && (q & 1) != 0)) ++q;
-  }
-  return q;
+  if (fraction != 0) status |= flags::kInexact;
+  return q + ((fraction > kHalf || (fraction == kHalf && (q & 1) != 0)) ? 1 : 0);
 }
 
 // The remainder r of a division by d (0 <= r < d) as a fraction that rounds
 // as r / d does: zero, below one half, one half, or above it.
 [[gnu::always_inline]] inline std::uint64_t FractionOfRemainder(std::uint64_t r, std::uint64_t d) {
-  if (r == 0) return 0;
-  return r > d - r ? ~0ull : r == d - r ? 1ull << 63 : 1;
+  return r > d - r ? ~0ull : r == d - r ? 1ull << 63 : r != 0 ? 1 : 0;
 }
 
 // RoundToExtended's results below the normal range (denormals, zero) and at
@@ -52,8 +48,14 @@ Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q,
 [[gnu::always_inline]] inline Extended RoundToExtended(bool negative, int field, std::uint64_t q,
                                                        std::uint64_t fraction, unsigned& status) {
   if (field < 1 || field >= 0x7FFE) [[unlikely]] {
-    return RoundToExtendedOutsideNormal(negative, field, q, fraction, status);
+    // Through a local, so that the caller's status never has its address
+    // taken and stays in a register on the inline path.
+    unsigned outside = 0;
+    const Extended r = RoundToExtendedOutsideNormal(negative, field, q, fraction, outside);
+    status |= outside;
+    return r;
   }
+  if (q < kIntegerBit) __builtin_unreachable();  // so a carry is the only way to 0
   q = RoundHalfEven(q, fraction, status);
   if (q == 0) {  // carried out of 64 bits
     q = kIntegerBit;
