@@ -35,22 +35,32 @@ bool TinyAfterRounding(int field, UInt128 m) {
   return field < 0 || (m >> (127 - Bits)) != kRoundsUp;
 }
 
-}  // namespace
-
-Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction,
-                                      unsigned& status) {
-  const UInt128 m = static_cast<UInt128>(q) << 64 | fraction;
-  unsigned shift = 64;
+// m (bit 127 set) × 2^(field − bias − 127) rounded by the rule to a
+// `Bits`-bit significand, flagging kInexact and kUnderflow: the bits kept,
+// rounded, for `field`, which a value below the normal range leaves at 1
+// (its bits then lack the leading one, unless they rounded up to it). A
+// carry out of Bits bits is left to the caller.
+template <int Bits>
+std::uint64_t RoundToBits(UInt128 m, int& field, unsigned& status) {
+  unsigned shift = 128 - Bits;
   bool tiny = false;
   if (field < 1) {
-    tiny = TinyAfterRounding<64>(field, m);
+    tiny = TinyAfterRounding<Bits>(field, m);
     shift += static_cast<unsigned>(1 - field);
     field = 1;
   }
   const Cut cut = CutRight(m, shift);
   if (tiny && cut.fraction != 0) status |= flags::kUnderflow;
-  q = RoundHalfEven(cut.kept, cut.fraction, status);
-  if (q == 0 && cut.kept != 0) {  // carried out of 64 bits
+  return RoundHalfEven(cut.kept, cut.fraction, status);
+}
+
+}  // namespace
+
+Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction,
+                                      unsigned& status) {
+  const bool belowNormal = field < 1;
+  q = RoundToBits<64>(static_cast<UInt128>(q) << 64 | fraction, field, status);
+  if (q == 0 && !belowNormal) {  // carried out of 64 bits
     q = kIntegerBit;
     ++field;
   }
@@ -71,20 +81,10 @@ double RoundToDouble(bool negative, int exponent, std::uint64_t significand, uns
     status |= flags::kOverflow | flags::kInexact;
     return __builtin_bit_cast(double, sign | kInfinity);
   }
-  const UInt128 m = static_cast<UInt128>(significand) << 64;
-  unsigned shift = 64 + 11;
-  bool tiny = false;
-  if (field < 1) {
-    tiny = TinyAfterRounding<53>(field, m);
-    shift += static_cast<unsigned>(1 - field);
-    field = 1;
-  }
-  const Cut cut = CutRight(m, shift);
-  if (tiny && cut.fraction != 0) status |= flags::kUnderflow;
   // The 53 bits with their leading one, or a denormal's bits: a carry into
   // bit 53, or into bit 52 of a denormal, moves the exponent up by itself
   // when the fields are added.
-  const std::uint64_t q = RoundHalfEven(cut.kept, cut.fraction, status);
+  const std::uint64_t q = RoundToBits<53>(static_cast<UInt128>(significand) << 64, field, status);
   const std::uint64_t bits = (static_cast<std::uint64_t>(field - 1) << 52) + q;
   if ((bits >> 52) >= 0x7FF) {
     status |= flags::kOverflow | flags::kInexact;
