@@ -44,7 +44,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 namespace tablor {
 
