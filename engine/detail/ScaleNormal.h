@@ -11,12 +11,13 @@ namespace tablor::detail {
 // stays normal and takes the short paths. False, with `out` untouched, for
 // any other s.
 inline bool ScaleNormal(Extended v, int s, unsigned& status, Extended& out) {
-  if (s >= 512 || s <= -512) return false;
   if (s >= 0) {
+    if (s >= 512) return false;
     v = MulNormal(v, kLowPowers[s % 32], status);
     if (s >= 32) v = MulNormal(v, kMiddlePowers[s / 32 - 1], status);
   } else {
     const int a = -s;
+    if (a >= 512) return false;
     v = DivNormal(v, kLowPowers[a % 32], kLowReciprocals[a % 32], status);
     if (a >= 32) v = DivNormal(v, kMiddlePowers[a / 32 - 1], kMiddleReciprocals[a / 32 - 1], status);
   }
