@@ -15,10 +15,11 @@ __extension__ typedef unsigned __int128 UInt128;
 inline constexpr std::uint64_t kIntegerBit = 1ull << 63;
 
 // The rule: q + fraction / 2^64 to an integer, to nearest with ties to even,
-// kInexact when fraction is not zero. The fraction may stand for the exact
-// one when it has the same top bit, the same bits below it being all zero
-// or not, and no other bit above that one set (FractionOfRemainder). A carry
-// out of q wraps to 0.
+// kInexact when fraction is not zero. A carry out of q wraps to 0. The
+// fraction may stand in for the exact one if it has the same top bit and its
+// other bits are zero exactly when the exact one's are (FractionOfRemainder
+// gives such a fraction): it then rounds the same here and wherever the value
+// is cut further, below the normal range.
 [[gnu::always_inline]] inline std::uint64_t RoundHalfEven(std::uint64_t q, std::uint64_t fraction,
                                                           unsigned& status) {
   constexpr std::uint64_t kHalf = 1ull << 63;

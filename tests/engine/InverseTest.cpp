@@ -25,7 +25,8 @@ class RecordingMessenger : public InfoMessenger {
 // The result grid as the page shows it.
 std::string ShownGrid(const TMatrix& out, int n) {
   Grid shown(n);
-  StoreMatrix(out, n, [&shown](int c, int r, const NumberText& text) { shown.SetCell(c, r, std::string(text.View())); });
+  StoreMatrix(out, n,
+              [&shown](int c, int r, const NumberText& text) { shown.SetCell(c, r, std::string(text.View())); });
   return shown.Rows();
 }
 
