@@ -23,8 +23,11 @@ inline constexpr std::uint64_t kIntegerBit = 1ull << 63;
 [[gnu::always_inline]] inline std::uint64_t RoundHalfEven(std::uint64_t q, std::uint64_t fraction,
                                                           unsigned& status) {
   constexpr std::uint64_t kHalf = 1ull << 63;
-  if (fraction != 0) status |= flags::kInexact;
-  return q + ((fraction > kHalf || (fraction == kHalf && (q & 1) != 0)) ? 1 : 0);
+  if (fraction != 0) {
+    status |= flags::kInexact;
+    if (fraction > kHalf || (fraction == kHalf && (q & 1) != 0)) ++q;
+  }
+  return q;
 }
 
 // The remainder r of a division by d (0 <= r < d) as a fraction that rounds
