@@ -12,10 +12,12 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
+#include "engine/FormatNumber.h"
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "bench/NumberInputs.h"
 #include "support/CountingNew.h"
 #if defined(__x86_64__)

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "bench/NumberInputs.h"
-#include "engine/NumberText.h"
+#include "engine/DecimalSeparator.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "engine/Extended.h"
-#include "engine/NumberText.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 
 namespace tablor {
 

@@ -1,5 +1,6 @@
 // The general paths of the extended operations: zeros, denormals,
-// infinities, NaNs, unsupported encodings and the ends of the range.
+// infinities, NaNs, unsupported encodings, and sums of operands 64 or more
+// binades apart.
 #include "engine/Extended.h"
 
 #include <bit>
@@ -13,26 +14,10 @@ using detail::UInt128;
 
 constexpr int kBias = 16383;
 constexpr int kMinNormalExponent = 1 - kBias;  // -16382
-constexpr std::uint64_t kIntegerBit = 1ull << 63;
+using detail::kIntegerBit;
 constexpr std::uint64_t kQuietBit = 1ull << 62;
 
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignallingNaN, Unsupported };
-
-// A significand shifted right by `shift` (1 or more) bits: what stays, the
-// first bit shifted out, and whether any bit after it was set.
-struct Shifted {
-  std::uint64_t kept;
-  bool round;
-  bool rest;
-};
-
-Shifted ShiftRightForRounding(std::uint64_t significand, unsigned shift) {
-  if (shift < 64) {
-    return {significand >> shift, ((significand >> (shift - 1)) & 1) != 0,
-            (significand & ((1ull << (shift - 1)) - 1)) != 0};
-  }
-  return {0, shift == 64, shift == 64 ? (significand << 1) != 0 : true};
-}
 
 // A value taken apart. For a finite one the significand is normalised (bit 63
 // set) and the value is significand × 2^(exponent − 63).
@@ -82,7 +67,7 @@ constexpr Extended Infinity(bool negative) { return Make(negative, 0x7FFF, kInte
 // The NaN an operation on NaN operands gives: any signalling NaN flags an
 // invalid operation; a quiet operand wins over a signalling one, and of two
 // of the same kind the larger significand wins, and of two equal ones the
-// positive (as measured on the hardware, whichever operand it is).
+// positive (as the hardware chooses, whichever operand it is).
 Extended PropagateNaN(Extended a, const Unpacked& ua, Extended b, const Unpacked& ub, unsigned& status) {
   if (ua.kind == Kind::SignallingNaN || ub.kind == Kind::SignallingNaN) status |= flags::kInvalid;
   Extended chosen;
@@ -101,59 +86,11 @@ Extended PropagateNaN(Extended a, const Unpacked& ua, Extended b, const Unpacked
   return chosen;
 }
 
-// Rounds m × 2^(p − 127) (bit 127 of m set, `sticky` standing for nonzero
-// bits below m) once to the extended grid, denormals included, and encodes it.
-Extended RoundAndPack(bool negative, int p, UInt128 m, bool sticky, unsigned& status) {
-  int field = p + kBias;
-  unsigned shift = 64;
-  bool tiny = false;
-  if (field < 1) {
-    // Tiny as the x87 unit judges it, after rounding: below the smallest
-    // normal even when rounded to 64 bits with an unbounded exponent. Only a
-    // value just below it with 64 one bits and the round bit set rounds up
-    // to it (a tie rounds up, since the 64 bits are odd).
-    tiny = field < 0 || static_cast<std::uint64_t>(m >> 64) != ~0ull || ((m >> 63) & 1) == 0;
-    shift += static_cast<unsigned>(1 - field);
-    field = 1;
-  }
-  std::uint64_t q;
-  bool round;
-  bool rest;
-  if (shift < 128) {
-    q = static_cast<std::uint64_t>(m >> shift);
-    round = ((m >> (shift - 1)) & 1) != 0;
-    rest = sticky || (m & ((static_cast<UInt128>(1) << (shift - 1)) - 1)) != 0;
-  } else if (shift == 128) {
-    q = 0;
-    round = true;
-    rest = sticky || (m << 1) != 0;
-  } else {
-    q = 0;
-    round = false;
-    rest = true;
-  }
-  const bool inexact = round || rest;
-  if (inexact) status |= flags::kInexact;
-  if (tiny && inexact) status |= flags::kUnderflow;
-  if (round && (rest || (q & 1) != 0)) {
-    if (++q == 0) {
-      q = kIntegerBit;
-      ++field;
-    }
-  }
-  if ((q & kIntegerBit) == 0) return Make(negative, 0, q);  // denormal or zero
-  if (field >= 0x7FFF) {
-    status |= flags::kOverflow | flags::kInexact;
-    return Infinity(negative);
-  }
-  return Make(negative, static_cast<unsigned>(field), q);
-}
-
 // A finite nonzero value packed again: exact, but a pseudo-denormal comes out
 // in its canonical encoding.
 Extended Repack(const Unpacked& u) {
   unsigned ignored = 0;
-  return RoundAndPack(u.negative, u.exponent, static_cast<UInt128>(u.significand) << 64, false, ignored);
+  return detail::RoundToExtended(u.negative, u.exponent + kBias, u.significand, 0, ignored);
 }
 
 }  // namespace
@@ -210,7 +147,7 @@ Extended detail::AddGeneral(Extended a, Extended b, bool subtract, unsigned& sta
   const int top = 127 - (static_cast<std::uint64_t>(sum >> 64) != 0
                              ? std::countl_zero(static_cast<std::uint64_t>(sum >> 64))
                              : 64 + std::countl_zero(static_cast<std::uint64_t>(sum)));
-  return RoundAndPack(ua.negative, ua.exponent + (top - 126), sum << (127 - top), sticky, status);
+  return detail::RoundToExtended(ua.negative, ua.exponent + (top - 126) + kBias, sum << (127 - top), sticky, status);
 }
 
 namespace {
@@ -248,14 +185,7 @@ Extended detail::MulGeneral(Extended a, Extended b, unsigned& status) {
     return Infinity(negative);
   }
   if (ua.kind == Kind::Zero || ub.kind == Kind::Zero) return Zero(negative);
-  UInt128 product = static_cast<UInt128>(ua.significand) * ub.significand;  // [2^126, 2^128)
-  int p = ua.exponent + ub.exponent;
-  if ((product >> 127) != 0) {
-    ++p;
-  } else {
-    product <<= 1;
-  }
-  return RoundAndPack(negative, p, product, false, status);
+  return RoundProduct(negative, ua.exponent + ub.exponent + kBias, ua.significand, ub.significand, status);
 }
 
 Extended detail::DivGeneral(Extended a, Extended b, unsigned& status) {
@@ -283,21 +213,7 @@ Extended detail::DivGeneral(Extended a, Extended b, unsigned& status) {
     return Infinity(negative);
   }
   if (ua.kind == Kind::Zero) return Zero(negative);
-  // 128 quotient bits with the top one set, then the remainder as sticky.
-  const std::uint64_t d = ub.significand;
-  int p = ua.exponent - ub.exponent;
-  UInt128 n = static_cast<UInt128>(ua.significand) << 64;
-  if (ua.significand < d) {
-    --p;
-  } else {
-    n >>= 1;
-  }
-  const auto high = static_cast<std::uint64_t>(n / d);  // [2^63, 2^64)
-  const auto r1 = static_cast<std::uint64_t>(n % d);
-  const UInt128 n2 = static_cast<UInt128>(r1) << 64;
-  const auto low = static_cast<std::uint64_t>(n2 / d);
-  const bool sticky = (n2 % d) != 0;
-  return RoundAndPack(negative, p, static_cast<UInt128>(high) << 64 | low, sticky, status);
+  return RoundQuotient(negative, ua.exponent - ub.exponent + kBias, ua.significand, ub.significand, status);
 }
 
 double ToDouble(Extended x, unsigned& status) {
@@ -319,40 +235,7 @@ double ToDouble(Extended x, unsigned& status) {
     case Kind::Finite:
       break;
   }
-  int field = u.exponent + 1023;
-  if (field >= 0x7FF) {
-    status |= flags::kOverflow | flags::kInexact;
-    return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
-  }
-  unsigned shift = 11;
-  const bool denormal = field < 1;
-  // Tiny after rounding, as in RoundAndPack, at 53 bits: of the values below
-  // the smallest normal only those with 54 one bits (the double's 53 and
-  // the round bit) at the exponent just below it round up to it.
-  const bool tiny = field < 0 || (field == 0 && (u.significand >> 10) != (1ull << 54) - 1);
-  if (denormal) {
-    shift += static_cast<unsigned>(1 - field);
-    field = 0;
-  }
-  const auto [q0, round, rest] = ShiftRightForRounding(u.significand, shift);
-  std::uint64_t q = q0;
-  if (round || rest) status |= flags::kInexact;
-  if (tiny && (round || rest)) status |= flags::kUnderflow;
-  if (round && (rest || (q & 1) != 0)) ++q;
-  // q holds the 53-bit significand with its leading bit, or a denormal's
-  // bits; a carry into bit 53 or into bit 52 of a denormal moves the
-  // exponent up by itself when the fields are added.
-  std::uint64_t bits;
-  if (denormal) {
-    bits = q;  // a carry into bit 52 gives the smallest normal
-  } else {
-    bits = (static_cast<std::uint64_t>(field - 1) << 52) + q;
-  }
-  if ((bits >> 52) >= 0x7FF) {
-    status |= flags::kOverflow | flags::kInexact;
-    return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
-  }
-  return __builtin_bit_cast(double, sign | bits);
+  return detail::RoundToDouble(u.negative, u.exponent, u.significand, status);
 }
 
 Extended detail::FromDoubleGeneral(double d, unsigned& status) {

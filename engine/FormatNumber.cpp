@@ -1,20 +1,12 @@
-// FormatNumber, in the steps its header comment lists:
-//   Step 1: exponent field zero prints "0"; infinities "INF" or "-INF"; NaNs
-//           (and encodings without the integer bit) "NAN".
-//   Step 2: the decimal exponent estimate E := floor(e × 19728 / 65536) + 1.
-//   Step 3: the magnitude scaled by 10^(18 − E) and rounded to an integer.
-//   Step 4: an integer of 10^18 or more is divided by 10 and E raised by one.
-//   Step 5: rounded to an integer again and taken as 18 decimal digits.
-//   Step 6: round half up at the 16th digit.
-//   Step 7: trailing zeros removed.
-//   Step 8: layout: plain below 10^15 and from 10^-4, else scientific.
+// FormatNumber, in the steps FormatNumber.h lists.
+#include "engine/FormatNumber.h"
+
 #include <bit>
 #include <cstring>
 
-#include "engine/Extended.h"
-#include "engine/NumberText.h"
 #include "engine/PowersOfTen.h"
-#include "engine/Separator.h"
+#include "engine/detail/ScaleNormal.h"
+#include "engine/detail/SeparatorBytes.h"
 
 namespace tablor {
 namespace {
@@ -37,11 +29,11 @@ constexpr std::uint64_t kTen18 = 1000000000000000000u;
   // rounding integer / 10 to extended keeps at least three bits of the
   // fraction r / 10. No r then rounds to a false half (0.4 stays below it,
   // 0.6 above) or carries into the integer, and the two roundings are one
-  // rounding of r / 10 to nearest, ties to even.
+  // rounding of tenth + r / 10 by the rule.
   ++E;
   const std::uint64_t tenth = integer / 10;
-  const auto r = static_cast<unsigned>(integer - tenth * 10);
-  std::uint64_t digits = tenth + ((r > 5 || (r == 5 && (tenth & 1) != 0)) ? 1 : 0);
+  const std::uint64_t r = integer - tenth * 10;
+  std::uint64_t digits = detail::RoundHalfEven(tenth, detail::FractionOfRemainder(r, 10), status);
   if (digits >= kTen18) {  // 999999999999999999.5 rounded up: 0,1 × 10^(E+1)
     digits = kTen17;
     ++E;
@@ -239,7 +231,8 @@ NumberText FormatNumber(Extended value) {
   const Extended magnitude{significand, static_cast<std::uint16_t>(exponentField)};
   // Steps 3 to 5. Most numbers shown lie between 10^-493 and 10^529: their
   // one or two table steps inline (ScaleNormal), without the general
-  // operations' tests, since the magnitude and every entry are normal.
+  // operations' tests, since the magnitude is normal and so is the scaled
+  // value, near 10^18.
   unsigned status = 0;
   Extended scaled;
   if (detail::ScaleNormal(magnitude, 18 - E, status, scaled)) {

@@ -5,7 +5,7 @@ namespace tablor {
 namespace {
 
 template <int N>
-Extended Determinant(const TMatrix& m) {
+Extended DeterminantOfOrder(const TMatrix& m) {
   if constexpr (N == 2) return Det2(m);
   else if constexpr (N == 3) return Det3(m);
   else return Det4(m);
@@ -19,14 +19,14 @@ Extended MinorDeterminant(const TMatrix& in, int i, int j) {
   } else {
     TMatrix minor;  // only the leading block is written and read
     FillMinor(in, N, i, j, minor);
-    return Determinant<N - 1>(minor);
+    return DeterminantOfOrder<N - 1>(minor);
   }
 }
 
 template <int N>
 void Invert(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
   // Step 1.
-  const double d = ToDoubleChecked(Determinant<N>(in));
+  const double d = ToDoubleChecked(DeterminantOfOrder<N>(in));
   // Step 2.
   if (d == 0.0) {
     messenger.ShowInfoMessage(kNoInverseMessage);
@@ -54,6 +54,12 @@ void Inverse3(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
 
 void Inverse4(const TMatrix& in, TMatrix& out, InfoMessenger& messenger) {
   Invert<4>(in, out, messenger);
+}
+
+void Inverse(const TMatrix& in, TMatrix& out, int n, InfoMessenger& messenger) {
+  if (n == 2) return Inverse2(in, out, messenger);
+  if (n == 3) return Inverse3(in, out, messenger);
+  return Inverse4(in, out, messenger);
 }
 
 }  // namespace tablor

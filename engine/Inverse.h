@@ -1,8 +1,7 @@
 // The inverse by the adjugate formula: out[i][j] = C[i][j] / d, where C is
 // the cofactor of element [i][j] and d the determinant rounded to double.
-// The output thus holds the transpose of the inverse in TMatrix indices;
-// with a grid loaded transposed and shown by out[i][j] -> column j, row i,
-// the result grid shows the inverse in the orientation of the input grid.
+// The output thus holds the transpose of the inverse in TMatrix indices,
+// which StoreMatrix shows as the inverse of the grid (Matrix.h).
 //
 // No pivoting and no tolerance: only d == 0 (either sign) is singular. Then
 // the user is told so through the messenger and `out` is left untouched.
@@ -40,5 +39,7 @@ class InfoMessenger {
 void Inverse2(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
 void Inverse3(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
 void Inverse4(const TMatrix& in, TMatrix& out, InfoMessenger& messenger);
+// Inverse2, Inverse3 or Inverse4 for the order n (2 to 4).
+void Inverse(const TMatrix& in, TMatrix& out, int n, InfoMessenger& messenger);
 
 }  // namespace tablor

@@ -7,19 +7,15 @@ namespace {
 // The steps of a determinant. Their flags are not read: for finite doubles
 // none of them can overflow or be invalid (see Matrix.h). Each is a few
 // instructions on its short path, so they are always inlined, as is Det2's
-// body where Det3 uses it: a call per 2 × 2 minor costs about as much as the
-// minor's arithmetic. (Inlining Det3 into Det4 as well measured slower.)
-// A product with a double takes the double's parts from its bits: it is
-// not packed into the extended format to be taken apart and checked again.
-// That took about 18 % off Det4.
+// body where Det3 uses it; Det3 is called from Det4. A product with a double
+// takes the double's parts from its bits rather than packing it into the
+// extended format to be taken apart and checked again.
 [[gnu::always_inline]] inline Extended Times(Extended a, double b) {
   unsigned ignored = 0;
   detail::DoubleParts y;
-  Extended out;
-  if (detail::IsNormal(a) && detail::SplitNormalDouble(b, y) &&
-      detail::PackProduct(a.Negative() != y.negative, static_cast<int>(a.ExponentField()) + y.field - 16383,
-                          a.significand, y.significand, ignored, out)) {
-    return out;
+  if (detail::IsNormal(a) && detail::SplitNormalDouble(b, y)) {
+    return detail::RoundProduct(a.Negative() != y.negative, static_cast<int>(a.ExponentField()) + y.field - 16383,
+                                a.significand, y.significand, ignored);
   }
   return Mul(a, FromDouble(b), ignored);
 }
@@ -34,9 +30,7 @@ namespace {
     // From 2^-2044 to below 2^2048, far inside the normal range: the range
     // check folds away.
     if (field < 16383 - 2046 || field > 16383 + 2046) __builtin_unreachable();
-    Extended out;
-    detail::PackProduct(x.negative != y.negative, field, x.significand, y.significand, ignored, out);
-    return out;
+    return detail::RoundProduct(x.negative != y.negative, field, x.significand, y.significand, ignored);
   }
   return Mul(FromDouble(a), FromDouble(b), ignored);
 }
@@ -100,6 +94,12 @@ Extended Det4(const TMatrix& m) {
   t = Minus(t, Times(Det3(minors[1]), m[1][0]));
   t = Plus(t, Times(Det3(minors[2]), m[2][0]));
   return Minus(t, Times(Det3(minors[3]), m[3][0]));
+}
+
+Extended Determinant(const TMatrix& m, int n) {
+  if (n == 2) return Det2(m);
+  if (n == 3) return Det3(m);
+  return Det4(m);
 }
 
 }  // namespace tablor

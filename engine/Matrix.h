@@ -1,7 +1,15 @@
-// The working matrix and its determinants by cofactor expansion.
+// The working matrix, its load from a grid and its store into one, and the
+// determinants by cofactor expansion.
 //
 // A TMatrix is 5 × 5 doubles; a matrix of order n uses the leading n × n
 // block. Element m[a][b]: a is the first index, b the second.
+//
+// Grid and working matrix: LoadMatrix reads the cell at column c, row r into
+// m[c][r], so the working matrix is the grid transposed; StoreMatrix writes
+// out[i][j] into column j, row i. A determinant is the same for a matrix and
+// its transpose, and the inverse routines give the transpose of the inverse
+// of their input (Inverse.h), so the grid StoreMatrix fills with an inverse
+// shows the inverse of the grid LoadMatrix read, in its orientation.
 //
 // Every product, sum and difference is rounded to extended at once; a
 // determinant leaves these routines unrounded (callers round it to double).
@@ -17,7 +25,8 @@
 #include <array>
 
 #include "engine/Extended.h"
-#include "engine/NumberText.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 
 namespace tablor {
 
@@ -29,17 +38,18 @@ void ClearMatrix(TMatrix& m);
 Extended Det2(const TMatrix& m);
 Extended Det3(const TMatrix& m);
 Extended Det4(const TMatrix& m);
+// Det2, Det3 or Det4 for the order n (2 to 4).
+Extended Determinant(const TMatrix& m, int n);
 
 // The leading (n−1) × (n−1) block of `minor` receives m without first index
 // `first` and second index `second`, the rest keeping its relative order.
 // Nothing else in `minor` is written.
 void FillMinor(const TMatrix& m, int n, int first, int second, TMatrix& minor);
 
-// Loads the leading n × n block from a grid: m[c][r] := the number in the cell
-// at column c, row r, rounded to double, column by column. The working matrix
-// is thus the grid transposed. The first text that ParseNumber rejects, or a
-// number beyond the double range, ends the load with its error.
-// `cellText(c, r)` returns the cell's UTF-8 text.
+// Loads the leading n × n block from a grid, column by column: m[c][r] :=
+// the number in the cell at column c, row r, rounded to double. The first
+// text that ParseNumber rejects, or a number beyond the double range, ends
+// the load with its error. `cellText(c, r)` returns the cell's UTF-8 text.
 template <typename CellText>
 void LoadMatrix(TMatrix& m, int n, CellText&& cellText) {
   for (int c = 0; c < n; ++c) {
@@ -47,6 +57,16 @@ void LoadMatrix(TMatrix& m, int n, CellText&& cellText) {
       const auto text = cellText(c, r);
       m[c][r] = ToDoubleChecked(ParseNumber(text));
     }
+  }
+}
+
+// Stores the leading n × n block into a grid, row by row of `out`:
+// `writeCell(j, i, text)` receives FormatNumber(out[i][j]) for column j,
+// row i.
+template <typename WriteCell>
+void StoreMatrix(const TMatrix& out, int n, WriteCell&& writeCell) {
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) writeCell(j, i, FormatNumber(out[i][j]));
   }
 }
 

@@ -1,14 +1,7 @@
-// ParseInteger, in the steps its header comment lists:
-//   Step 1: skip leading blanks (spaces only).
-//   Step 2: decimal: an optional sign, one or more digits, nothing after
-//           them; the value between -2147483648 and 2147483647.
-//   Step 3: hexadecimal: "$", "x", "X", "0x" or "0X", one or more hex digits,
-//           nothing after them, no sign; at most 8 significant digits, the
-//           32 bits taken as they stand.
-//   Step 4: anything else raises EConvertError "'<text>' is not a valid
-//           integer value".
+// ParseInteger, in the steps ParseInteger.h lists.
+#include "engine/ParseInteger.h"
+
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
 
 namespace tablor {
 

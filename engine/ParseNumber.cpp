@@ -1,27 +1,10 @@
-// ParseNumber, in the steps its header comment lists:
-//   Step 1: skip leading blanks.
-//   Step 2: an optional sign, one "+" or "-".
-//   Step 3: integer digits, each as v := v × 10 + d, product and sum each
-//           rounded to extended.
-//   Step 4: the separator, then fraction digits into the same accumulator;
-//           their count f is kept.
-//   Step 5: at least one digit or the separator consumed in steps 3 and 4.
-//   Step 6: an exponent: "E" or "e", an optional sign, digits into x until
-//           x reaches 500.
-//   Step 7: skip trailing blanks.
-//   Step 8: the text ends here.
-//   Step 9: s := x − f; v scaled by 10^s with ScaleByPowerOfTen, then negated
-//           for a "-" sign.
-//   Step 10: an overflow or invalid operation anywhere in steps 3 to 9
-//           rejects the text; underflow and inexact results are silent.
-//   Step 11: a rejected text raises EConvertError "'<text>' is not a valid
-//           floating point value".
+// ParseNumber, in the steps ParseNumber.h lists.
+#include "engine/ParseNumber.h"
+
 #include "engine/Errors.h"
-#include "engine/ExactScaling.h"
-#include "engine/Extended.h"
-#include "engine/NumberText.h"
 #include "engine/PowersOfTen.h"
-#include "engine/Separator.h"
+#include "engine/detail/ExactScaling.h"
+#include "engine/detail/SeparatorBytes.h"
 
 namespace tablor {
 namespace {
@@ -172,7 +155,7 @@ Extended ParseNumber(std::string_view text) {
       // A nonzero integer below 2^64 times at most 10^27 stays normal, so
       // Mul's short path always applies.
       unsigned status = 0;
-      if (s > 0 && v != 0) detail::MulNormal(value, detail::kLowPowers[s], status, value);
+      if (s > 0 && v != 0) value = detail::MulNormal(value, detail::kLowPowers[s], status);
       return syntax.negative ? Negate(value) : value;
     }
     return detail::ExactQuotient(v, -s, syntax.negative);

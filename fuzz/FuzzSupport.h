@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 #include "fuzz/ReferenceModel.h"
 #include "support/Bits.h"
 

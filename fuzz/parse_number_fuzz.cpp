@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/DecimalSeparator.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/X87Reference.h"
 

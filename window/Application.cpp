@@ -13,8 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
 #include "window/ApplicationStyle.h"

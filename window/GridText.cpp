@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
 #include "engine/Extended.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 
 namespace tablor {
 

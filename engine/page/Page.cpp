@@ -3,8 +3,9 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/Errors.h"
+#include "engine/FormatNumber.h"
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/ParseInteger.h"
 
 namespace tablor {
 
@@ -27,8 +28,7 @@ auto ResultCells(PageControls& page) {
 void ComputeDeterminant(PageControls& page, int n) {
   TMatrix m;  // only the leading n × n block is written and read
   LoadMatrix(m, n, CellsOf(page, 0));
-  const Extended det = n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
-  page.WriteAnswer(FormatNumber(ToDoubleChecked(det)).View());
+  page.WriteAnswer(FormatNumber(ToDoubleChecked(Determinant(m, n))).View());
 }
 
 void ComputeInverse(PageControls& page, int n, InfoMessenger& messenger) {
@@ -37,13 +37,8 @@ void ComputeInverse(PageControls& page, int n, InfoMessenger& messenger) {
   ClearMatrix(in);
   ClearMatrix(out);
   LoadMatrix(in, n, CellsOf(page, 0));
-  if (n == 2) Inverse2(in, out, messenger);
-  else if (n == 3) Inverse3(in, out, messenger);
-  else Inverse4(in, out, messenger);
-  // out[i][j] goes to column j, row i; a singular matrix leaves zeros.
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) page.WriteCell(j, i, FormatNumber(out[i][j]).View());
-  }
+  Inverse(in, out, n, messenger);
+  StoreMatrix(out, n, ResultCells(page));  // a singular matrix leaves zeros
 }
 
 void Reset(PageControls& page, int n) {

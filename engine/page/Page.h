@@ -12,8 +12,8 @@
 //   Determinant    O column by column into a working matrix; the answer box
 //                  gets the determinant rounded to double.
 //   Inverse        M1 column by column; a matrix with no inverse gets the
-//                  messenger's message and then M2 all "0"; out[i][j] is
-//                  written into column j, row i of M2.
+//                  messenger's message and then M2 all "0"; M2 written by
+//                  StoreMatrix (Matrix.h).
 //   Reset          the page's grids resized to the order, then "0" into
 //                  every cell, column by column.
 #pragma once

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/page/BlockText.h"
-#include "tests/shared/GridNotation.h"
+#include "shared/GridNotation.h"
 
 namespace tablor {
 namespace {

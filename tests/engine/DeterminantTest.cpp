@@ -9,7 +9,7 @@
 #include "engine/Errors.h"
 #include "engine/Matrix.h"
 #include "support/EngineTest.h"
-#include "tests/shared/MatrixCases.h"
+#include "shared/MatrixCases.h"
 
 namespace tablor {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 using test::Grid;
 using test::Loaded;
 using test::SeparatorGuard;
-
-Extended Determinant(const TMatrix& m, int n) {
-  return n == 2 ? Det2(m) : n == 3 ? Det3(m) : Det4(m);
-}
 
 // The answer box's text: cell texts, loaded, the determinant rounded to
 // double, then formatted.

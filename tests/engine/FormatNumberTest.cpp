@@ -3,7 +3,8 @@
 #include <cfloat>
 #include <string>
 
-#include "engine/NumberText.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 #include "support/EngineTest.h"
 
 namespace tablor {

@@ -7,7 +7,7 @@
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
 #include "support/EngineTest.h"
-#include "tests/shared/MatrixCases.h"
+#include "shared/MatrixCases.h"
 
 namespace tablor {
 namespace {
@@ -22,18 +22,11 @@ class RecordingMessenger : public InfoMessenger {
   std::vector<std::string> messages;
 };
 
-void Invert(const TMatrix& in, TMatrix& out, int n, InfoMessenger& messenger) {
-  if (n == 2) Inverse2(in, out, messenger);
-  else if (n == 3) Inverse3(in, out, messenger);
-  else Inverse4(in, out, messenger);
-}
-
-// The result grid as the page shows it: out[i][j] in column j, row i.
+// The result grid as the page shows it.
 std::string ShownGrid(const TMatrix& out, int n) {
   Grid shown(n);
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) shown.SetCell(j, i, test::Shown(out[i][j]));
-  }
+  StoreMatrix(out, n,
+              [&shown](int c, int r, const NumberText& text) { shown.SetCell(c, r, std::string(text.View())); });
   return shown.Rows();
 }
 
@@ -48,7 +41,7 @@ TEST(Inverse, ShowsTheInverseOrTellsThatThereIsNone) {
     TMatrix out;
     ClearMatrix(out);
     RecordingMessenger messenger;
-    Invert(in, out, n, messenger);
+    Inverse(in, out, n, messenger);
     if (row.shown) {
       EXPECT_TRUE(messenger.messages.empty());
       EXPECT_EQ(ShownGrid(out, n), row.shown);

@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "engine/Arithmetic.h"
+#include "engine/DecimalSeparator.h"
+#include "engine/FormatNumber.h"
 #include "engine/Inverse.h"
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/ParseInteger.h"
+#include "engine/ParseNumber.h"
 #include "support/CountingNew.h"
 
 namespace tablor {

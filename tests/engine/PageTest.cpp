@@ -10,9 +10,9 @@
 #include "engine/Errors.h"
 #include "engine/page/Page.h"
 #include "support/EngineTest.h"
-#include "tests/shared/ErrorBoxCases.h"
-#include "tests/shared/MatrixCases.h"
-#include "tests/shared/PageCases.h"
+#include "shared/ErrorBoxCases.h"
+#include "shared/MatrixCases.h"
+#include "shared/PageCases.h"
 
 namespace tablor {
 namespace {

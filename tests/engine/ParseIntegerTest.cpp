@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
+#include "engine/ParseInteger.h"
 
 namespace tablor {
 namespace {

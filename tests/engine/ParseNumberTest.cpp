@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "support/EngineTest.h"
 
 namespace tablor {

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/Matrix.h"
-#include "engine/NumberText.h"
+#include "engine/FormatNumber.h"
+#include "engine/ParseNumber.h"
 #include "support/Bits.h"
 #include "support/SeparatorGuard.h"
-#include "tests/shared/GridNotation.h"
+#include "shared/GridNotation.h"
 
 namespace tablor::test {
 

@@ -2,7 +2,7 @@
 // it found, so that no test leaves its separator to the next.
 #pragma once
 
-#include "engine/NumberText.h"
+#include "engine/DecimalSeparator.h"
 
 namespace tablor::test {
 

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/NumberText.h"
+#include "engine/DecimalSeparator.h"
 #include "support/ModalWatcher.h"
-#include "tests/shared/GridNotation.h"
+#include "shared/GridNotation.h"
 #include "window/Application.h"
 #include "window/Unit1.h"
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/shared/GridNotation.h"
-#include "tests/shared/MatrixCases.h"
-#include "tests/shared/PageCases.h"
-#include "tests/shared/WindowCases.h"
+#include "shared/GridNotation.h"
+#include "shared/MatrixCases.h"
+#include "shared/PageCases.h"
+#include "shared/WindowCases.h"
 
 namespace tablor::test {
 namespace {

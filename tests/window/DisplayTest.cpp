@@ -7,7 +7,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Inverse.h"
-#include "tests/shared/ErrorBoxCases.h"
+#include "shared/ErrorBoxCases.h"
 #include "support/WindowTest.h"
 #include "window/Display.h"
 #include "window/InfoDialog.h"

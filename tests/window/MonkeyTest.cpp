@@ -23,9 +23,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
+#include "engine/FormatNumber.h"
 #include "engine/Inverse.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "support/ModalWatcher.h"
 #include "window/Application.h"
 #include "window/Unit1.h"

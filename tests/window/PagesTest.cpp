@@ -2,9 +2,9 @@
 // spinners: results, the error box with the cells written before the error,
 // and the information dialog of a matrix without inverse.
 #include "engine/Inverse.h"
-#include "tests/shared/MatrixCases.h"
-#include "tests/shared/PageCases.h"
-#include "tests/shared/WindowCases.h"
+#include "shared/MatrixCases.h"
+#include "shared/PageCases.h"
+#include "shared/WindowCases.h"
 #include "support/WindowTest.h"
 
 namespace tablor::test {

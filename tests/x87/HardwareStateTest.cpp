@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
+#include "engine/ParseNumber.h"
 #include "support/EngineTest.h"
 #include "support/X87Reference.h"
 

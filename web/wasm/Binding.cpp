@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
-#include "engine/NumberText.h"
 #include "engine/page/BlockText.h"
 #include "engine/page/FitText.h"
 #include "engine/page/Page.h"

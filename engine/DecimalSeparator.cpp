@@ -1,12 +1,11 @@
-// The decimal separator: one character, kept with its UTF-8 bytes so that
-// reading and writing numbers compare and copy bytes only.
-#include "engine/NumberText.h"
-#include "engine/Separator.h"
+// The decimal separator, kept once, as its UTF-8 bytes; the code point is
+// decoded from them when asked for.
+#include "engine/DecimalSeparator.h"
+
+#include "engine/detail/SeparatorBytes.h"
 
 namespace tablor {
 namespace {
-
-char32_t g_separator = U'.';
 
 detail::SeparatorBytes Encode(char32_t c) {
   detail::SeparatorBytes s;
@@ -32,6 +31,15 @@ detail::SeparatorBytes Encode(char32_t c) {
   return s;
 }
 
+// The inverse of Encode: the lead byte's payload, then six bits from each
+// continuation byte.
+char32_t Decode(const detail::SeparatorBytes& s) {
+  constexpr unsigned char kLeadMask[] = {0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = static_cast<unsigned char>(s.utf8[0]) & kLeadMask[s.size - 1];
+  for (std::size_t i = 1; i < s.size; ++i) c = c << 6 | (static_cast<unsigned char>(s.utf8[i]) & 0x3F);
+  return c;
+}
+
 }  // namespace
 
 namespace detail {
@@ -40,11 +48,8 @@ SeparatorBytes g_separatorBytes;
 
 }  // namespace detail
 
-char32_t DecimalSeparator() { return g_separator; }
+char32_t DecimalSeparator() { return Decode(detail::g_separatorBytes); }
 
-void SetDecimalSeparator(char32_t separator) {
-  g_separator = separator;
-  detail::g_separatorBytes = Encode(separator);
-}
+void SetDecimalSeparator(char32_t separator) { detail::g_separatorBytes = Encode(separator); }
 
 }  // namespace tablor

@@ -46,16 +46,11 @@ inline Extended ExactQuotient(std::uint64_t v, int k, bool negative) {
   // (n × 2^64) / (5^k × 2^shift): either way 64 quotient bits, the top one set.
   const bool atLeast = n >= by.d;
   std::uint64_t rem;
-  std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
-  int exponent = shift - zeros - k - (atLeast ? 0 : 1);
-  // The fraction rem / d against one half.
-  if (rem > by.d - rem || (rem == by.d - rem && (q & 1))) {
-    if (++q == 0) {
-      q = 1ull << 63;
-      ++exponent;
-    }
-  }
-  return {q, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (16383 + exponent))};
+  const std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
+  const int field = 16383 + shift - zeros - k - (atLeast ? 0 : 1);
+  if (field < 16383 - 91 || field > 16383 + 63) __builtin_unreachable();  // the range check folds away
+  unsigned inexact = 0;  // ParseNumber's rounding is silent
+  return RoundToExtended(negative, field, q, FractionOfRemainder(rem, by.d), inexact);
 }
 
 }  // namespace tablor::detail

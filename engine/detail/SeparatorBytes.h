@@ -1,9 +1,9 @@
-// The decimal separator as the number text routines read it (internal).
+// The decimal separator as it is stored: its UTF-8 bytes, so that reading and
+// writing numbers compare and copy bytes only (internal).
 #pragma once
 
-#include <string_view>
-
 #include <cstddef>
+#include <string_view>
 
 namespace tablor::detail {
 
