@@ -2,9 +2,10 @@
 // The page, its styles and its bundled script, the engine's module (from the
 // wasm build), the icons, the manifest and the service worker that caches
 // every file. The help text and the status bar's sentence come from the
-// desktop's form, with the maker's details of the build settings
-// TABLOR_WEB_ADDRESS and TABLOR_CONTACT_EMAIL (their defaults in
-// cmake/Options.cmake; the environment may set others).
+// desktop's form, with the window's caption (from the project's name and
+// version) and the maker's details of the build settings TABLOR_WEB_ADDRESS
+// and TABLOR_CONTACT_EMAIL (their defaults in cmake/Options.cmake; the
+// environment may set others).
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -31,6 +32,14 @@ function setting(name) {
   return match[1];
 }
 
+// The window's caption, as window/CMakeLists.txt makes it from the
+// project's name and major version ("Tablor v.2").
+function windowCaption() {
+  const match = read('CMakeLists.txt').match(/project\((\w+) VERSION (\d+)/);
+  if (!match) throw new Error('CMakeLists.txt has no project name and version');
+  return `${match[1]} v.${match[2]}`;
+}
+
 function unescapeXml(text) {
   return text.replace(/&(lt|gt|quot|apos|amp);/g, (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e]);
 }
@@ -43,6 +52,7 @@ function formText(widget, property) {
   const match = start < 0 ? null : form.slice(start).match(pattern);
   if (!match) throw new Error(`the form has no ${property} of ${widget}`);
   return unescapeXml(match[1])
+    .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
     .replaceAll('@TABLOR_WEB_ADDRESS@', setting('TABLOR_WEB_ADDRESS'))
     .replaceAll('@TABLOR_CONTACT_EMAIL@', setting('TABLOR_CONTACT_EMAIL'));
 }
@@ -85,6 +95,7 @@ const page = read('web/index.html');
 const link = '<link rel="stylesheet" href="app.css">';
 if (!page.includes(link) || !page.includes("style-src 'self'")) throw new Error('web/index.html lacks its style sheet or its style-src');
 writeFileSync(join(out, 'index.html'), page
+  .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
   .replace(link, `<style>${css}</style>`)
   .replace("style-src 'self'", `style-src 'self' 'sha256-${cssHash}'`));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
@@ -92,7 +103,7 @@ copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
 for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
 
 writeFileSync(join(out, 'manifest.webmanifest'), `${JSON.stringify({
-  name: 'Tablor v.2',
+  name: windowCaption(),
   short_name: 'Tablor',
   description: 'Сложение, вычитание, умножение матриц, определитель и обратная матрица',
   lang: 'ru',
