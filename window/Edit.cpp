@@ -78,7 +78,11 @@ void TEdit::paintEvent(QPaintEvent* event) {
   if (isCut()) {
     const QRect room = textRoom();
     if (!hasFocus()) {
-      painter.fillRect(room, palette().brush(QPalette::Base));
+      // The whole room the line edit draws its text in, to its edges.
+      QStyleOptionFrame option;
+      initStyleOption(&option);
+      painter.fillRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(0, 1, 0, -1),
+                       palette().brush(QPalette::Base));
       painter.setPen(palette().color(QPalette::Text));
       painter.drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, shownText());
     } else if (cursorPosition() < int(text().size())) {
