@@ -256,6 +256,9 @@ class ScreenTest : public FormFixture {
         {F().Edit3, [this] { return F().Edit3->grab().toImage(); }},
         {F().PageControl1->tabBar(), [this] { return F().PageControl1->tabBar()->grab().toImage(); }},
         {F().O, [this] { return GrabCell(F().O, 0, 0); }, openEditor},
+        // Alt alone chooses the menu's "Выход", which Enter then triggers.
+        {F().MainMenu1, [this] { return F().MainMenu1->grab().toImage(); },
+         [](QWidget* menu) { QTest::keyClick(menu->window(), Qt::Key_Alt); }},
     };
     for (const Control& control : controls) {
       F().Edit1->setFocus();
@@ -268,6 +271,7 @@ class ScreenTest : public FormFixture {
       if (pixels < 60) qWarning() << control.widget->objectName() << pixels << "pixels at 3:1";
       QVERIFY(pixels >= 60);
     }
+    QTest::keyClick(F().MainMenu1, Qt::Key_Escape);
     // Grid lines and digits keep their contrast against the cells.
     const QPalette shown = F().O->palette();
     const QColor lines = QColor::fromRgba(QRgb(F().O->style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, F().O)));
