@@ -83,8 +83,9 @@ export class Room {
   }
 
   // The box's text, fitted to the room, into its shown span. A text wider
-  // than the room is drawn nearer the box's edges (.tight), as the desktop
-  // draws it: 2 px more on each side.
+  // than the padded room is drawn nearer the box's edges (.tight), as the
+  // desktop draws it: 2 px more on each side. That nearer room is the one
+  // the cut measures, so a text is shown whole there or cut and marked.
   show(box: HTMLInputElement): void {
     const shown = shownOf(box);
     const whole = box.value;
