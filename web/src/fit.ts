@@ -1,6 +1,6 @@
 // What a box shows of its text: the text itself when it fits, else the
-// engine's cut form, which keeps a number's sign, leading digits and
-// exponent and is marked by "…". A box is a `.fitbox` holding the input,
+// engine's cut form, which keeps a number's sign, a significant digit and
+// its power of ten and is marked by "…". A box is a `.fitbox` holding the input,
 // whose value stays the whole text (what readers hear, what copy takes),
 // and a `.shown` span over it that draws the fitted text while the input is
 // not open for typing.
