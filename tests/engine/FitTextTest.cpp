@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -93,6 +95,39 @@ TEST(FitText, KeepsSignDigitAndPowerOfTen) {
       const std::string text = WithSeparator(row.text, separator);
       SCOPED_TRACE(text + " in " + std::to_string(row.room));
       EXPECT_EQ(FitText(text, row.room, Characters), WithSeparator(row.shown, separator));
+    }
+  }
+}
+
+// The worked examples of FitText.h, exactly.
+TEST(FitText, HeaderExamples) {
+  const SeparatorGuard guard(U',');
+  EXPECT_EQ(FitText("-7,20000000000001E15", 8, Characters), "-7,2…E15");
+  EXPECT_EQ(FitText("-0,0717351304613475", 9, Characters), "-7,17…E-2");
+  EXPECT_EQ(FitText("123456790123,457", 8, Characters), "1,23…E11");
+  EXPECT_EQ(FitText("3,33333333333333E16", 4, Characters), "…");
+  EXPECT_EQ(FitText("abc def", 4, Characters), "abc…");
+  EXPECT_EQ(FitText("0,5", 3, Characters), "0,5");
+}
+
+// Seeded random texts of number-like characters in every room: the text
+// itself where it fits, else a marked text that fits (or the mark alone),
+// never a crash.
+TEST(FitText, RandomTextsAreShownWholeOrMarked) {
+  const SeparatorGuard guard(U',');
+  std::mt19937 random(20261218);
+  const std::string_view alphabet[] = {"0", "1", "9", ",", ".", "-", "+", "e", "E", " ", "x", "ж", "…"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = int(random() % 24); n > 0; --n) text += alphabet[random() % std::size(alphabet)];
+    const double room = double(random() % 26);
+    SCOPED_TRACE(text + " in " + std::to_string(room));
+    const std::string shown = FitText(text, room, Characters);
+    if (Characters(text) <= room) {
+      EXPECT_EQ(shown, text);
+    } else {
+      EXPECT_NE(shown.find(kCutMark), std::string::npos);
+      EXPECT_TRUE(Characters(shown) <= room || shown == kCutMark);
     }
   }
 }
