@@ -13,6 +13,7 @@
 #include "window/StringGrid.h"
 #include "window/TabSheet.h"
 #include "window/UpDown.h"
+#include "window/WholeTextTip.h"
 
 namespace tablor {
 namespace {
@@ -151,7 +152,23 @@ class AnnouncementAccessible : public QAccessibleObject {
   }
 };
 
+// The whole-text tip: a tool tip whose name is the text it shows. The text
+// view inside is how the tip draws that text, not a control of its own.
+class TipAccessible : public QAccessibleWidget {
+ public:
+  explicit TipAccessible(WholeTextTip* tip) : QAccessibleWidget(tip, QAccessible::ToolTip) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name || t == QAccessible::Value) return static_cast<WholeTextTip*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == u"tablor::WholeTextTip") return new TipAccessible(static_cast<WholeTextTip*>(object));
   if (className == u"tablor::TStringGrid") return MakeGridAccessible(static_cast<TStringGrid*>(object));
   if (className == u"QLineEdit" && qobject_cast<TTabSheet*>(object->parent()) != nullptr) {
     return new BoxAccessible(static_cast<QLineEdit*>(object));

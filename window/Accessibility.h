@@ -13,6 +13,7 @@
 //   its spinner's min to max whose value is announced when it changes.
 // - A page is a named panel, so entering it says its name; the unnamed
 //   stack of pages is a plain filler that screen readers skip.
+// - The whole-text tip is a tool tip named by the text it shows.
 #pragma once
 
 #include <QString>

@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "window/FocusRing.h"
+
 namespace tablor {
 namespace {
 
@@ -62,6 +64,17 @@ int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
         .rgba();
   }
   return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  // The menu bar holds the keyboard focus while an item is chosen by key;
+  // an item opened by the pointer is drawn sunken by the style itself.
+  if (element == CE_MenuBarItem && option != nullptr && widget != nullptr && widget->hasFocus() &&
+      option->state.testFlag(State_Selected) && !option->state.testFlag(State_Sunken)) {
+    DrawFocusRing(painter, option->rect, option->palette);
+  }
 }
 
 QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

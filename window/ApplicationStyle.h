@@ -21,6 +21,10 @@ class ApplicationStyle : public QProxyStyle {
   // least 3:1 against the cells wherever the text itself is readable.
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
+  // A menu bar item chosen from the keyboard (Alt, F10) wears the focus
+  // ring, so that Enter's target can be seen.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace tablor

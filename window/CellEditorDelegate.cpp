@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -58,30 +59,43 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 
 namespace {
 
+// A text wider than the style's room is drawn here, 1 px from the cell's
+// edges, and cut to that same room: whatever is shown fits, whole or marked.
 constexpr int kCutTextMargin = 1;
-
-// `text` as it fits `room` pixels in `metrics`: itself, or its cut form
-// (engine/page/FitText.h).
-QString FittedText(const QString& text, int room, const QFontMetrics& metrics) {
-  if (metrics.horizontalAdvance(text) <= room) return text;
-  const std::string utf8 = text.toStdString();
-  const std::string shown = FitText(utf8, room, [&metrics](std::string_view part) {
-    return double(metrics.horizontalAdvance(QString::fromUtf8(part.data(), qsizetype(part.size()))));
-  });
-  return QString::fromStdString(shown);
-}
 
 // Qt's item text margin, as its styles draw it.
 int StyleTextMargin(const QWidget* view) {
   return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
+int TextRoom(const QRect& rect) { return rect.width() - 2 * kCutTextMargin; }
+
+// A text wider than its cell is cut and drawn condensed, so that a cell of
+// the designed size still holds a digit, the mark and a power of ten.
+QFont CondensedFont(const QFont& font) {
+  QFont condensed(font);
+  condensed.setStretch(QFont::Condensed);
+  return condensed;
+}
+
+bool Condensed(const QRect& rect, const QString& text, const QFont& font) {
+  return QFontMetrics(font).horizontalAdvance(text) > TextRoom(rect);
+}
+
 }  // namespace
 
-QString CellEditorDelegate::ShownText(const QWidget* view, const QRect& rect, const QString& text,
-                                      const QFontMetrics& metrics) {
-  if (metrics.horizontalAdvance(text) <= rect.width() - 2 * StyleTextMargin(view)) return text;
-  return FittedText(text, rect.width() - 2 * kCutTextMargin, metrics);
+QString CellEditorDelegate::ShownText(const QRect& rect, const QString& text, const QFont& font) {
+  if (!Condensed(rect, text, font)) return text;
+  // Measured in the cell's own font the whole text does not fit; it is cut
+  // even where it would fit condensed, so that a text drawn condensed is
+  // always a marked one, whose whole text is in its tip.
+  const QFontMetrics metrics(CondensedFont(font));
+  const std::string whole = text.toStdString();
+  const std::string shown = FitText(whole, TextRoom(rect), [&metrics, &whole](std::string_view part) {
+    if (part == whole) return std::numeric_limits<double>::infinity();
+    return double(metrics.horizontalAdvance(QString::fromUtf8(part.data(), qsizetype(part.size()))));
+  });
+  return QString::fromStdString(shown);
 }
 
 void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
@@ -90,20 +104,23 @@ void CellEditorDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
   option->textElideMode = Qt::ElideNone;
 }
 
-// The style draws the cell; a cut text is drawn here, closer to the edges.
+// The style draws the cell; a text wider than the style's room is drawn
+// here, closer to the edges, and condensed where it is wider than that.
 void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
-  const QString shown = ShownText(grid_, cell.rect, cell.text, cell.fontMetrics);
-  const bool cut = shown != cell.text;
-  if (cut) cell.text.clear();
+  const QString shown = ShownText(cell.rect, cell.text, cell.font);
+  const bool condensed = Condensed(cell.rect, cell.text, cell.font);
+  const bool tight =
+      condensed || cell.fontMetrics.horizontalAdvance(cell.text) > cell.rect.width() - 2 * StyleTextMargin(grid_);
+  if (tight) cell.text.clear();
   grid_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
-  if (cut) {
+  if (tight) {
     painter->save();
     const bool selected = cell.state.testFlag(QStyle::State_Selected);
     painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(cell.font);
+    painter->setFont(condensed ? CondensedFont(cell.font) : cell.font);
     painter->drawText(cell.rect.adjusted(kCutTextMargin, 0, -kCutTextMargin, 0),
                       int(cell.displayAlignment) | Qt::TextSingleLine, shown);
     painter->restore();

@@ -25,10 +25,10 @@ class CellEditorDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-  // What a cell of `rect` shows of `text`: the whole text where it fits
-  // within the style's margins, else its cut form, drawn with a margin of
-  // one pixel so that the exponent has what room there is.
-  static QString ShownText(const QWidget* view, const QRect& rect, const QString& text, const QFontMetrics& metrics);
+  // What a cell of `rect` shows of `text` in `font`: the whole text where it
+  // fits within a margin of one pixel, else its cut form, which fits there
+  // drawn in the font condensed, and always holds the mark.
+  static QString ShownText(const QRect& rect, const QString& text, const QFont& font);
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

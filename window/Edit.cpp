@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <string>
+#include <string_view>
 
 #include "engine/page/FitText.h"
 #include "window/FocusRing.h"
@@ -55,18 +57,42 @@ bool TEdit::event(QEvent* event) {
   return QLineEdit::event(event);
 }
 
-// While the caret is not at the end, the end is out of sight.
+// The text a box shows while it is not being edited (engine/page/FitText.h).
+QString TEdit::shownText() const {
+  const QString whole = displayText();
+  const int room = textRoom().width();
+  const QFontMetrics metrics = fontMetrics();
+  if (metrics.horizontalAdvance(whole) <= room) return whole;
+  const std::string shown = FitText(whole.toStdString(), room, [&metrics](std::string_view part) {
+    return double(metrics.horizontalAdvance(QString::fromUtf8(part.data(), qsizetype(part.size()))));
+  });
+  return QString::fromStdString(shown);
+}
+
+// Not being edited, a cut box shows the cut form in place of its text; being
+// edited, it shows its text, marked at the right edge while the end is out
+// of sight (the caret not at the end).
 void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
-  if (isCut() && cursorPosition() < int(text().size())) {
+  if (isCut()) {
     const QRect room = textRoom();
-    const QString mark = QString::fromUtf8(kCutMark.data(), qsizetype(kCutMark.size()));
-    const int width = fontMetrics().horizontalAdvance(mark) + kTextMargin;
-    const QRect markRect(room.right() - width + 1, room.top(), width + kTextMargin, room.height());
-    painter.fillRect(markRect, palette().brush(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(markRect.adjusted(0, 0, -kTextMargin, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+    if (!hasFocus()) {
+      // The whole room the line edit draws its text in, to its edges.
+      QStyleOptionFrame option;
+      initStyleOption(&option);
+      painter.fillRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(0, 1, 0, -1),
+                       palette().brush(QPalette::Base));
+      painter.setPen(palette().color(QPalette::Text));
+      painter.drawText(room, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, shownText());
+    } else if (cursorPosition() < int(text().size())) {
+      const QString mark = QString::fromUtf8(kCutMark.data(), qsizetype(kCutMark.size()));
+      const int width = fontMetrics().horizontalAdvance(mark) + kTextMargin;
+      const QRect markRect(room.right() - width + 1, room.top(), width + kTextMargin, room.height());
+      painter.fillRect(markRect, palette().brush(QPalette::Base));
+      painter.setPen(palette().color(QPalette::Text));
+      painter.drawText(markRect.adjusted(0, 0, -kTextMargin, 0), Qt::AlignRight | Qt::AlignVCenter, mark);
+    }
   }
   if (hasFocus()) DrawFocusRing(&painter, rect(), palette());
 }

@@ -5,10 +5,11 @@
 
 namespace tablor {
 
-// Edit box, wraps QLineEdit. A text the program sets is shown from its first
-// character; a text wider than the box is marked "…" at the box's right
-// edge while its end is out of sight, and the whole text is shown in a tip
-// on hover and while the box has the focus (WholeTextTip.h). The text typed or
+// Edit box, wraps QLineEdit. A text wider than the box shows its cut form
+// (engine/page/FitText.h) while the box is not being edited; being edited it
+// shows its text from the first character, marked "…" at the box's right
+// edge while its end is out of sight. The whole text is shown in a tip on
+// hover and while the box has the focus (WholeTextTip.h). The text typed or
 // set is the box's text, uncut.
 class TEdit : public QLineEdit {
   Q_OBJECT
@@ -18,6 +19,8 @@ class TEdit : public QLineEdit {
 
   // Whether the text is wider than the room it is drawn in.
   bool isCut() const;
+  // What the box shows while it is not being edited: its text, or its cut form.
+  QString shownText() const;
 
  protected:
   bool event(QEvent* event) override;

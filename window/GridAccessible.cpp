@@ -330,12 +330,11 @@ QAccessible::State CellAccessible::state() const {
 }
 
 bool CellAccessible::isSelected() const { return grid()->isCellSelected(col_, row_); }
-QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
-  return {grid_->header(Qt::Horizontal, col_)};
-}
-QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
-  return {grid_->header(Qt::Vertical, row_)};
-}
+// A screen reader speaks a cell's headers, with their role, before the cell
+// whenever the column or row changes; the description already tells the
+// place, so a cell names no headers and its place is heard once.
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const { return {}; }
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const { return {}; }
 
 // Tells the bus that the current cell holds the focus.
 void FocusCurrentCell(TStringGrid* grid) {

@@ -105,7 +105,7 @@ bool TStringGrid::isCellSelected(int col, int row) const {
 }
 
 QString TStringGrid::shownText(int col, int row) const {
-  return CellEditorDelegate::ShownText(this, cellRect(col, row), cell(col, row), fontMetrics());
+  return CellEditorDelegate::ShownText(cellRect(col, row), cell(col, row), font());
 }
 
 bool TStringGrid::viewportEvent(QEvent* event) {

@@ -144,13 +144,17 @@ void TForm1::bindSpinners() {
   RequireBoundSpinners(*this);
 }
 
-// The designed place and client size, the menu bar's height the style's,
-// where they fit the screen's available area; otherwise moved, and only if
-// need be shrunk, to lie inside it with the window manager's frame. The
-// first key typed goes to the first cell of the shown page.
+// The designed place and client size, the menu bar's height the style's
+// and the status bar's its font's, where they fit the screen's available
+// area; otherwise moved, and only if need be shrunk, to lie inside it with
+// the window manager's frame. The first key typed goes to the first cell of
+// the shown page.
 void TForm1::placeWindow() {
-  StatusBar1->setFixedHeight(19);
-  const QRect designed(QPoint(264, 103), QSize(592, menuBar()->sizeHint().height() + 241));
+  // 19 px hold the bar's top spacing and a line of the designed font; a
+  // larger desktop font makes the bar as much taller.
+  const int statusHeight = std::max(19, QFontMetrics(StatusBar1->font()).height() + 5);
+  StatusBar1->setFixedHeight(statusHeight);
+  const QRect designed(QPoint(264, 103), QSize(592, menuBar()->sizeHint().height() + 222 + statusHeight));
   designedSize_ = designed.size();
   const QScreen* screen = QGuiApplication::primaryScreen();
   setGeometry(screen != nullptr ? FitInside(designed, screen->availableGeometry(), FrameAllowance(*this)) : designed);

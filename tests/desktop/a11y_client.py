@@ -144,16 +144,17 @@ def main():
     report(orders == sorted(["Порядок матриц", "Порядок матрицы для определителя", "Порядок обратной матрицы"]),
            "order boxes by name", repr(orders))
 
-    # A cell is a child of its grid, named by its text, at its row and column.
+    # A cell is a child of its grid, named by its text, at its row and column,
+    # which its description tells; the table offers no header for a screen
+    # reader to speak a second time.
     result = only(frame, "table", "Результат")
     report((result.get_n_rows(), result.get_n_columns()) == (2, 2), "result grid size",
            repr((result.get_n_rows(), result.get_n_columns())))
     cell = result.get_accessible_at(1, 0)
     index = cell.get_index_in_parent()
     where = (cell.get_role_name(), cell.get_name(), cell.get_description(), result.get_row_at_index(index),
-             result.get_column_at_index(index), result.get_row_header(1).get_name(),
-             result.get_column_header(0).get_name())
-    report(where == ("table cell", "0", "строка 2, столбец 1, только для чтения", 1, 0, "Строка 2", "Столбец 1"),
+             result.get_column_at_index(index), result.get_row_header(1), result.get_column_header(0))
+    report(where == ("table cell", "0", "строка 2, столбец 1, только для чтения", 1, 0, None, None),
            "cell row 1, column 0", repr(where))
 
     # Each grid of the first page takes the focus through its own action.
@@ -195,6 +196,22 @@ def main():
     poll("typed source cells", lambda: cells(source), ["2", "0", "0", "-8"])
     act(only(page, "push button", "Вычислить обратную матрицу"), "Press")
     poll("inverse cells", lambda: cells(inverse), ["0,5", "0", "0", "-0,125"])
+
+    # A result too long for its cell, made current, shows its whole text in
+    # a tip: a tool tip named by that text.
+    focus_grid(source, ("-8", "строка 2, столбец 2", 1, 1))
+    Atspi.generate_keyboard_event(0, "3", Atspi.KeySynthType.STRING)
+    key(ESCAPE)
+    act(only(page, "push button", "Вычислить обратную матрицу"), "Press")
+    poll("a long inverse cell", lambda: len(cell_text(inverse, 1, 1)) > 8, True)
+    whole = cell_text(inverse, 1, 1)
+    focus_grid(inverse, ("0,5", "строка 1, столбец 1, только для чтения", 0, 0))
+    key(DOWN)
+    key(RIGHT)
+    app = frame.get_application()
+    poll("the tip", lambda: [(t.get_role_name(), t.get_name()) for t in named(app, "tool tip")],
+         [("tool tip", whole)])
+    poll("no unnamed window", lambda: [w.get_role_name() for w in children(app) if not w.get_name()], [])
 
     print("%d failed" % len(failures))
     return 1 if failures else 0

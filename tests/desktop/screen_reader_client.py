@@ -99,9 +99,16 @@ def activate(wid):
     return False
 
 
-def step(speech, what, keys, patterns, timeout=DEADLINE_S):
+# A grid's hidden headers, spoken with their role, would say the place a
+# second time ("Столбец 2 column header"): the cell's description says it.
+HEADER = re.compile(r"(?i:header|заголов)|\b(Столбец|Строка) \d")
+PLACE = re.compile(r"столбец \d", re.IGNORECASE)
+
+
+def step(speech, what, keys, patterns, timeout=DEADLINE_S, move=False):
     """Presses keys (one xdotool call each), waits for the patterns and
-    reports what was heard."""
+    reports what was heard. Nothing heard may name a header; a move within
+    a grid tells the new place once."""
     speech.settle()
     speech.set_mark()
     for k in keys:
@@ -110,8 +117,12 @@ def step(speech, what, keys, patterns, timeout=DEADLINE_S):
     speech.settle()
     heard = speech.since_mark()
     ok = matches_in_order(heard, patterns)
+    wrong = [h for h in heard if HEADER.search(h)]
+    if move and len(PLACE.findall(" | ".join(heard))) != 1:
+        wrong.append("the place %d times" % len(PLACE.findall(" | ".join(heard))))
+    ok = ok and not wrong
     print(("PASS " if ok else "FAIL ") + what + ": heard " + " | ".join(heard)
-          + ("" if ok else "; expected " + " ... ".join(patterns)), flush=True)
+          + ("" if ok else "; expected " + " ... ".join(patterns) + "; not " + " | ".join(wrong)), flush=True)
     if not ok:
         failures.append(what)
     return heard
@@ -160,13 +171,13 @@ def main():
                                                         r"строка 1, столбец 1"])
         step(speech, "cell 1,1 typed", ["7"], [r"Матрица для определителя, строка 1, столбец 1"])
         step(speech, "editor closed", ["Escape"], [])
-        step(speech, "right to 1,2", ["Right"], [r"строка 1.*столбец 2|столбец 2.*строка 1"])
+        step(speech, "right to 1,2", ["Right"], [r"строка 1.*столбец 2|столбец 2.*строка 1"], move=True)
         step(speech, "cell 1,2 typed", ["5"], [r"строка 1, столбец 2"])
         step(speech, "editor closed", ["Escape"], [])
-        step(speech, "down to 2,2", ["Down"], [r"строка 2.*столбец 2|столбец 2.*строка 2"])
+        step(speech, "down to 2,2", ["Down"], [r"строка 2.*столбец 2|столбец 2.*строка 2"], move=True)
         step(speech, "cell 2,2 typed", ["8"], [r"строка 2, столбец 2"])
         step(speech, "editor closed", ["Escape"], [])
-        step(speech, "left to 2,1", ["Left"], [r"строка 2.*столбец 1|столбец 1.*строка 2"])
+        step(speech, "left to 2,1", ["Left"], [r"строка 2.*столбец 1|столбец 1.*строка 2"], move=True)
         step(speech, "cell 2,1 typed", ["6"], [r"строка 2, столбец 1"])
         step(speech, "determinant computed", ["Return"], [r"Определитель.*\b26\b"])
         step(speech, "to the answer box", ["Escape", "Tab", "Tab"], [r"^26$", r"Определитель"])
@@ -175,8 +186,8 @@ def main():
         step(speech, "inverse page", ["ctrl+Tab"], [r"Вычисление обратной матрицы"])
         step(speech, "cell 1,1 typed", ["2"], [r"Матрица для обращения, строка 1, столбец 1"])
         step(speech, "editor closed", ["Escape"], [])
-        step(speech, "down to 2,1", ["Down"], [r"строка 2"])
-        step(speech, "right to 2,2", ["Right"], [r"столбец 2"])
+        step(speech, "down to 2,1", ["Down"], [r"строка 2"], move=True)
+        step(speech, "right to 2,2", ["Right"], [r"столбец 2"], move=True)
         step(speech, "cell 2,2 typed", ["4"], [r"строка 2, столбец 2"])
         step(speech, "inverse computed", ["Return"], [r"Обратная матрица.*строка 1, столбец 1.*0,5"])
 

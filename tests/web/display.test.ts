@@ -1,19 +1,32 @@
 // What a box shows of a text wider than itself: the cut form that keeps a
-// number's sign, leading digits and exponent, marked by "…"; the whole text
-// stays the box's value and comes in a tip on hover and on focus (Esc hides
-// it, the pointer can move onto it); a larger window gives the cells room.
+// number's sign, a significant digit and its power of ten, marked by "…";
+// the whole text stays the box's value and comes in a tip on hover and on
+// focus (Esc hides it, the pointer can move onto it); a larger window gives
+// the cells room.
 import { expect, test, type Calculator } from './calculator.js';
 
-// The shown text is a start of the whole text, the mark, then what it keeps
-// of the end (a number's exponent); the sign is never left out.
-function expectCut(shown: string, whole: string, kept = ''): void {
+// A cut number is the mark alone, or its sign, its leading significant
+// digits as written, the mark and the power of ten of the first digit (read
+// here through Number); any other text shows its start, then the mark.
+function expectCut(shown: string, whole: string): void {
   const message = `"${shown}" for "${whole}"`;
-  expect(shown.endsWith(`…${kept}`), message).toBe(true);
-  expect(whole.startsWith(shown.slice(0, shown.length - kept.length - 1)), message).toBe(true);
-  expect(shown.startsWith('-'), message).toBe(whole.startsWith('-'));
+  expect(shown.includes('…'), message).toBe(true);
+  if (shown === '…') return;
+  const isNumber = /^ *[-+]?(\d+[.,]?\d*|[.,]\d+)([eE][-+]?\d+)? *$/.test(whole) && /[1-9]/.test(whole.split(/[eE]/)[0]);
+  if (!isNumber) {
+    expect(shown.endsWith('…'), message).toBe(true);
+    expect(whole.startsWith(shown.slice(0, -1)), message).toBe(true);
+    return;
+  }
+  const cut = /^([-+]?)([1-9])(?:[.,](\d+))?…[eE]([-+]?\d+)$/.exec(shown);
+  expect(cut, message).not.toBeNull();
+  if (cut === null) return;
+  expect(cut[1] === '-', message).toBe(whole.trim().startsWith('-'));
+  const digits = whole.split(/[eE]/)[0].replace(/\D/g, '').replace(/^0+/, '');
+  expect(digits.startsWith(cut[2] + (cut[3] ?? '')), message).toBe(true);
+  const size = Math.abs(Number(whole.trim().replace(',', '.')));
+  if (size > 0 && Number.isFinite(size)) expect(Number(cut[4]), message).toBe(Math.floor(Math.log10(size)));
 }
-
-const exponentOf = (text: string): string => text.slice(text.search(/E/i));
 
 async function designedSize(calc: Calculator): Promise<void> {
   await calc.page.setViewportSize({ width: 592, height: 261 });
@@ -25,8 +38,8 @@ test('result cells keep their exponent; the tip has the whole text, stays under 
   await page.getByRole('button', { name: 'Сложить', exact: true }).click();
   await calc.expectRows('A3', [wholes, ['0', '1']]);
   const shown = [await calc.shown(calc.cell('A3', 0, 0)), await calc.shown(calc.cell('A3', 1, 0))];
-  expectCut(shown[0], wholes[0], 'E15');
-  expectCut(shown[1], wholes[1], 'E16');
+  expectCut(shown[0], wholes[0]);
+  expectCut(shown[1], wholes[1]);
   expect(shown[0]).not.toBe(shown[1]);
   await expect(page.getByRole('textbox', { name: 'Результат, строка 1, столбец 1' })).toHaveValue(wholes[0]);
 
@@ -51,7 +64,7 @@ test('a near-singular inverse: each cut keeps its minus and exponent; the curren
   await page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
   await expect(calc.cell('M2', 0, 0)).toHaveValue(calc.local('-7.19872939461836E15'));
   for (const [r, row] of (await calc.rows('M2')).entries()) {
-    for (const [c, whole] of row.entries()) expectCut(await calc.shown(calc.cell('M2', c, r)), whole, exponentOf(whole));
+    for (const [c, whole] of row.entries()) expectCut(await calc.shown(calc.cell('M2', c, r)), whole);
   }
   await calc.cell('M2', 0, 0).click();
   await expect(calc.tip).toHaveText(calc.local('-7.19872939461836E15'));
@@ -101,7 +114,8 @@ test('the answer box shows the determinant from its minus, marked where cut; foc
   await page.getByRole('button', { name: 'Вычислить определитель' }).click();
   const whole = calc.local('-4.16740210049116E-18');
   await expect(page.getByRole('textbox', { name: 'Определитель' })).toHaveValue(whole);
-  expectCut(await calc.shown(calc.answer), whole, 'E-18');
+  expectCut(await calc.shown(calc.answer), whole);
+  expect(await calc.shown(calc.answer)).toMatch(/^-4[.,]\d+…E-18$/);
   // Focused (as when a closed box gives the focus back), it shows its text from the start.
   await calc.answer.focus();
   expect(await calc.answer.evaluate((e) => e.scrollLeft)).toBe(0);
@@ -109,4 +123,38 @@ test('the answer box shows the determinant from its minus, marked where cut; foc
   await page.keyboard.press('Escape');
   await expect(calc.tip).toBeHidden();
   await expect(calc.answer).toBeFocused();
+});
+
+test('at 640 x 480, results that start alike look different: each cut keeps a digit and its power of ten', async ({ calc, page }) => {
+  await page.setViewportSize({ width: 640, height: 480 });
+  const pairs = [['-0.0717948717948718', '-0.00478468899521531'], ['123456790123.457', '123456.790123457']];
+  await calc.fill('A1', pairs);
+  await page.getByRole('button', { name: 'Сложить', exact: true }).click();
+  await calc.expectRows('A3', calc.localCells(pairs));
+  const picture = (c: number, r: number) => calc.cell('A3', c, r).locator('xpath=..').screenshot();
+  for (const [r, pair] of pairs.entries()) {
+    const shown = [await calc.shown(calc.cell('A3', 0, r)), await calc.shown(calc.cell('A3', 1, r))];
+    expectCut(shown[0], calc.local(pair[0]));
+    expectCut(shown[1], calc.local(pair[1]));
+    expect(shown[0]).not.toBe(shown[1]);
+    expect((await picture(0, r)).equals(await picture(1, r))).toBe(false);
+  }
+
+  // Determinants of diag(1, d) that differ only in the power of ten, at
+  // 640 x 480 and at the designed size, where the box cuts them.
+  await calc.showPage(1);
+  for (const [width, height] of [[640, 480], [592, 261]]) {
+    await page.setViewportSize({ width, height });
+    const pictures: Buffer[] = [];
+    for (const d of ['-4.16740210049116E-300', '-4.16740210049116E-301']) {
+      await calc.fill('O', [['1', '0'], ['0', d]]);
+      await page.getByRole('button', { name: 'Вычислить определитель' }).click();
+      await expect(calc.answer).toHaveValue(calc.local(d));
+      const shown = await calc.shown(calc.answer);
+      if (width === 592) expectCut(shown, calc.local(d));
+      expect(shown.endsWith(d.slice(d.indexOf('E')))).toBe(true);
+      pictures.push(await calc.answer.locator('xpath=..').screenshot());
+    }
+    expect(pictures[0].equals(pictures[1])).toBe(false);
+  }
 });

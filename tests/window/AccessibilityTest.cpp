@@ -1,11 +1,13 @@
 // What assistive tools are told: the grids as tables whose current cell
 // holds the focus, the boxes' text runs, the order boxes as spin buttons, the
-// pages, and the announcements after a compute or a change of order. Events
-// themselves need the accessibility bus, which the offscreen platform lacks:
-// what Orca makes of them is the screen-reader test's part.
+// pages, the whole-text tip, and the announcements after a compute or a
+// change of order. Events themselves need the accessibility bus, which the
+// offscreen platform lacks: what Orca makes of them is the screen-reader
+// test's part.
 #include <QAccessible>
 
 #include "support/WindowTest.h"
+#include "window/WholeTextTip.h"
 
 namespace tablor::test {
 
@@ -37,9 +39,15 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(cell->role(), QAccessible::Cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("7"));
     QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("строка 2, столбец 1, только для чтения"));
-    QCOMPARE(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Строка 2"));
-    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-             QStringLiteral("Столбец 1"));
+    // The place is told once, by the description: a cell names no header
+    // for a screen reader to speak before it.
+    QVERIFY(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+    QVERIFY(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+    // The hidden headers stay the grid's children, named as it labels them.
+    QCOMPARE(grid->child(1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(grid->child(1)->text(QAccessible::Name), QStringLiteral("Столбец 1"));
+    QCOMPARE(grid->child(2 * 3)->role(), QAccessible::RowHeader);
+    QCOMPARE(grid->child(2 * 3)->text(QAccessible::Name), QStringLiteral("Строка 2"));
     // Every child is found again at its own index, with one identity.
     for (int i = 0; i < grid->childCount(); ++i) {
       QAccessibleInterface* child = grid->child(i);
@@ -195,6 +203,20 @@ class AccessibilityTest : public FormFixture {
     QAccessibleInterface* stack = page->parent();
     QCOMPARE(stack->role(), QAccessible::Client);
     QVERIFY(stack->text(QAccessible::Name).isEmpty());
+  }
+
+  // The tip of a cut cell is a tool tip that says the whole text.
+  void tipIsAToolTipWithItsText() {
+    const QString whole = QStringLiteral("123456789012345");
+    QVERIFY(TypeIntoCell(F().A1, 1, 0, whole));
+    QVERIFY(ClickCell(F().A1, 0, 0));
+    QVERIFY(Key(Qt::Key_Right));
+    QTRY_VERIFY(WholeTextTip::Shown() != nullptr);
+    QAccessibleInterface* tip = Of(WholeTextTip::Shown());
+    QVERIFY(tip != nullptr);
+    QCOMPARE(tip->role(), QAccessible::ToolTip);
+    QCOMPARE(tip->text(QAccessible::Name), whole);
+    QCOMPARE(tip->childCount(), 0);
   }
 };
 

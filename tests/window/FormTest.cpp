@@ -2,6 +2,7 @@
 // keys move through it, the spinners, typing into grids, Enter, Ctrl+Tab and
 // closing.
 #include <QClipboard>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -105,6 +106,27 @@ class FormTest : public FormFixture {
     F().resize(designed);
     QTRY_COMPARE(F().size(), designed);
     QCOMPARE(Named(name)->geometry(), rect);
+  }
+
+  // A desktop font twice the size: the status bar grows with it, holds its
+  // line whole, and the pages keep their designed height above it.
+  void statusBarHoldsALargerFont() {
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 2);
+    QApplication::setFont(large);
+    TForm1 window;
+    QApplication::setFont(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* panel = window.StatusBar1->findChild<QLabel*>(QStringLiteral("panel"));
+    QVERIFY(panel != nullptr);
+    const int line = QFontMetrics(window.StatusBar1->font()).height();
+    QVERIFY(line > 19);
+    QVERIFY(window.StatusBar1->height() >= line + 5);
+    QTRY_VERIFY(panel->height() >= line);
+    QVERIFY(panel->geometry().bottom() < window.StatusBar1->height());
+    QCOMPARE(window.StatusBar1->geometry().top(), window.MainMenu1->height() + 222);
   }
 
   void frame() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/WindowTest.h"
+#include "window/CellEditorDelegate.h"
 #include "window/WholeTextTip.h"
 
 namespace tablor::test {
@@ -113,10 +114,87 @@ class ScreenTest : public FormFixture {
     QVERIFY(GrabCell(F().M2, 0, 0) != GrabCell(F().M2, 1, 0));
   }
 
+  void cutCellsKeepTheirMagnitude_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("firstPower");
+    QTest::addColumn<QString>("secondPower");
+    QTest::newRow("small") << "-0.0717948717948718" << "-0.00478468899521531" << "E-2" << "E-3";
+    QTest::newRow("large") << "123456790123.457" << "123456.790123457" << "E11" << "E5";
+    QTest::newRow("exponent") << "-4.16740210049116E-18" << "-4.16740210049116E18" << "E-18" << "E18";
+  }
+
+  // Plain decimals that start alike, in cells of the designed size: each
+  // shows its leading digit and its power of ten, and they look different.
+  void cutCellsKeepTheirMagnitude() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, firstPower);
+    QFETCH(QString, secondPower);
+    QVERIFY(ShowPage(2));
+    QVERIFY(ClickUp(F().UpDown3, 2));
+    QCOMPARE(F().M2->cellRect(1, 1), QRect(37, 37, 36, 36));
+    F().M2->setCell(1, 1, Local(first));
+    F().M2->setCell(2, 1, Local(second));
+    const QString mark = QStringLiteral("…");
+    QVERIFY(F().M2->shownText(1, 1).endsWith(mark + firstPower));
+    QVERIFY(F().M2->shownText(2, 1).endsWith(mark + secondPower));
+    QCOMPARE(F().M2->shownText(1, 1).front(), Local(first).front());
+    QVERIFY(F().M2->shownText(1, 1).at(F().M2->shownText(1, 1).front() == u'-').isDigit());
+    QVERIFY(GrabCell(F().M2, 1, 1) != GrabCell(F().M2, 2, 1));
+  }
+
+  // A text a pixel wider than a cell's room is marked; one that fits that
+  // room is shown whole, drawn inside the cell.
+  void textOnePixelTooWideIsMarked() {
+    const QFont font = F().A1->font();
+    for (const QString& text : {QStringLiteral("1e-100"), QStringLiteral("abcdef"), Local("0.5")}) {
+      const int width = QFontMetrics(font).horizontalAdvance(text);
+      const QRect fits(0, 0, width + 2, 36);  // a margin of 1 px each side
+      QCOMPARE(CellEditorDelegate::ShownText(fits, text, font), text);
+      const QString shown = CellEditorDelegate::ShownText(fits.adjusted(0, 0, -1, 0), text, font);
+      QVERIFY2(shown.contains(u'…'), qPrintable(text + " shows " + shown));
+    }
+    // In a grid: the cell's last column of pixels stays the cell's own.
+    QVERIFY(TypeIntoCell(F().A1, 0, 0, QStringLiteral("1e-100")));
+    QVERIFY(ClickCell(F().A1, 1, 1));
+    const QString shown = F().A1->shownText(0, 0);
+    QVERIFY(shown == F().A1->cell(0, 0) || shown.contains(u'…'));
+    if (shown != F().A1->cell(0, 0)) {
+      const QHelpEvent hover(QEvent::ToolTip, F().A1->cellRect(0, 0).center(),
+                             F().A1->viewport()->mapToGlobal(F().A1->cellRect(0, 0).center()));
+      QApplication::sendEvent(F().A1->viewport(), const_cast<QHelpEvent*>(&hover));
+      QVERIFY(WholeTextTip::Shown() != nullptr);
+    }
+  }
+
+  // Answers that differ only in the power of ten look different in the box
+  // of the designed size; being edited, the box shows its whole text from
+  // its first character.
+  void answerBoxKeepsThePowerOfTen() {
+    QVERIFY(ShowPage(1));
+    QImage grabs[2];
+    const QString texts[2] = {Local("-4.16740210049116E-300"), Local("-4.16740210049116E-301")};
+    for (int i = 0; i < 2; ++i) {
+      F().Edit1->setText(texts[i]);
+      QVERIFY(F().Edit1->isCut());
+      QVERIFY(F().Edit1->shownText().startsWith(Local("-4.")));
+      QVERIFY(F().Edit1->shownText().endsWith(texts[i].mid(texts[i].indexOf(u'E'))));
+      QVERIFY(F().Edit1->shownText().contains(u'…'));
+      grabs[i] = F().Edit1->grab().toImage();
+    }
+    QVERIFY(grabs[0] != grabs[1]);
+    F().Edit1->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(F().Edit1->hasFocus());
+    QCOMPARE(F().Edit1->cursorPosition(), 0);
+    QVERIFY(F().Edit1->grab().toImage() != grabs[1]);  // the text itself, not the cut form
+    WholeTextTip::HideFor(F().Edit1);
+  }
+
   // Moving the current cell onto a cut one shows its whole text beside it.
   void currentCellShowsItsWholeText() {
     QVERIFY(TypeIntoCell(F().A1, 1, 0, QStringLiteral("123456789012345")));
-    QVERIFY(F().A1->shownText(1, 0).endsWith(QStringLiteral("…")));
+    QVERIFY(F().A1->shownText(1, 0).contains(u'…'));
     QVERIFY(ClickCell(F().A1, 0, 0));
     QVERIFY(WholeTextTip::Shown() == nullptr);
     QVERIFY(Key(Qt::Key_Right));
@@ -178,6 +256,9 @@ class ScreenTest : public FormFixture {
         {F().Edit3, [this] { return F().Edit3->grab().toImage(); }},
         {F().PageControl1->tabBar(), [this] { return F().PageControl1->tabBar()->grab().toImage(); }},
         {F().O, [this] { return GrabCell(F().O, 0, 0); }, openEditor},
+        // Alt alone chooses the menu's "Выход", which Enter then triggers.
+        {F().MainMenu1, [this] { return F().MainMenu1->grab().toImage(); },
+         [](QWidget* menu) { QTest::keyClick(menu->window(), Qt::Key_Alt); }},
     };
     for (const Control& control : controls) {
       F().Edit1->setFocus();
@@ -190,6 +271,7 @@ class ScreenTest : public FormFixture {
       if (pixels < 60) qWarning() << control.widget->objectName() << pixels << "pixels at 3:1";
       QVERIFY(pixels >= 60);
     }
+    QTest::keyClick(F().MainMenu1, Qt::Key_Escape);
     // Grid lines and digits keep their contrast against the cells.
     const QPalette shown = F().O->palette();
     const QColor lines = QColor::fromRgba(QRgb(F().O->style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, F().O)));

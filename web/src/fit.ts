@@ -1,6 +1,6 @@
 // What a box shows of its text: the text itself when it fits, else the
-// engine's cut form, which keeps a number's sign, leading digits and
-// exponent and is marked by "…". A box is a `.fitbox` holding the input,
+// engine's cut form, which keeps a number's sign, a significant digit and
+// its power of ten and is marked by "…". A box is a `.fitbox` holding the input,
 // whose value stays the whole text (what readers hear, what copy takes),
 // and a `.shown` span over it that draws the fitted text while the input is
 // not open for typing.
@@ -83,8 +83,9 @@ export class Room {
   }
 
   // The box's text, fitted to the room, into its shown span. A text wider
-  // than the room is drawn nearer the box's edges (.tight), as the desktop
-  // draws it: 2 px more on each side.
+  // than the padded room is drawn nearer the box's edges (.tight), as the
+  // desktop draws it: 2 px more on each side. That nearer room is the one
+  // the cut measures, so a text is shown whole there or cut and marked.
   show(box: HTMLInputElement): void {
     const shown = shownOf(box);
     const whole = box.value;

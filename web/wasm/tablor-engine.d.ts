@@ -39,9 +39,11 @@ export interface TablorEngine {
   // Copy as text/plain: tabs between cells, line feeds between rows.
   joinCells(rows: string[][]): string;
   // The text a box of `room` pixels shows for `text`: the text itself when it
-  // fits, else its cut form marked by "…" (a number keeps its sign, leading
-  // digits and exponent). `measure` gives a text's width as drawn; it is
-  // called for O(log n) candidates. A `measure` that is not a function gives "…".
+  // fits, else its cut form marked by "…" (a number keeps its sign, its
+  // leading significant digit and its power of ten, in the cut scientific
+  // form; where not even that fits, "…" alone). `measure` gives a text's
+  // width as drawn; it is called for O(log n) candidates. A `measure` that
+  // is not a function gives "…".
   fitText(text: string, room: number, measure: (text: string) => number): string;
 }
 
