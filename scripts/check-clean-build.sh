@@ -134,6 +134,8 @@ in_chroot "$minimal" apt-get install -y -qq --no-install-recommends "/tmp/$(base
 in_chroot "$minimal" dpkg-query -W -f='${Package}\n' | sort >"$out/installed.txt"
 comm -13 "$out/minbase.txt" "$out/installed.txt" >"$out/packages.txt"
 echo "   the install brought $(wc -l <"$out/packages.txt") packages; fonts: $(grep '^fonts-' "$out/packages.txt" | tr '\n' ' ')"
+# The form's font must come with the package, not as a recommendation.
+grep -qx fonts-liberation2 "$out/packages.txt" || fail "the install has no fonts-liberation2, the font the form is laid out in"
 
 # xvfb-run and its xauth are the test's, not the package's: installed after
 # the count.
