@@ -115,7 +115,7 @@ unshare --net env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
   chroot --userspec=builder:builder "$buildd" sh -c \
   "cd /build && HOME=/home/builder dpkg-source -x $dsc tablor-$upstream >/dev/null && cd tablor-$upstream && HOME=/home/builder dpkg-buildpackage -us -uc -b" \
   >"$out/build.log" 2>&1 || rc=$?
-grep -E '^[0-9]+% tests passed|^Total Test time|tests? (failed|skipped)|\(Failed\)|\(Not Run\)|\*\*\*' "$out/build.log" \
+grep -E '^[0-9]+% tests passed|^Total Test time|\(Failed\)|\(Not Run\)|\*\*\*Skipped|tests did not run' "$out/build.log" \
   | tee "$out/test-summary.txt" || true
 ((rc == 0)) || { tail -40 "$out/build.log"; fail "the package build failed (its log: $out/build.log)"; }
 echo "   built in $((SECONDS - start)) s"
