@@ -13,6 +13,7 @@ packages=(
   qemu-user
   libgtest-dev
   qt6-base-dev:arm64
+  libx11-dev:arm64
   libxcb1-dev:arm64
   qt6-qpa-plugins:arm64
 )

@@ -20,5 +20,11 @@ packages=(
   emscripten node-acorn nodejs chromium
 )
 
+# valgrind (the memcheck test) is not built for every processor; where
+# Debian has none the test reports itself skipped.
+if apt-cache show valgrind >/dev/null 2>&1; then
+  packages+=(valgrind)
+fi
+
 source "$(dirname "$0")/install-missing.sh"
 install_missing setup "${packages[@]}"

@@ -4,9 +4,15 @@
 # SIGTERM, and requires a clean exit: no memcheck error, nothing definitely
 # lost. valgrind computes x87 arithmetic in 64 bits, so nothing numeric is
 # judged here.
+# valgrind is not built for every processor: without it the test ends with
+# 77, which ctest reports as skipped.
 #   valgrind_test.sh path/to/tablor
 set -uo pipefail
 tablor=$1
+if ! command -v valgrind >/dev/null; then
+  echo "SKIP: valgrind is not installed (Debian's package valgrind; it is not built for every processor)"
+  exit 77
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
