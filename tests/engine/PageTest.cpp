@@ -27,12 +27,12 @@ using test::SeparatorGuard;
 std::string At(int c, int r) { return std::to_string(c) + "," + std::to_string(r); }
 
 // A form of texts for one handler: its input grids hold `a` and `b`, its
-// result grid starts as "." everywhere (the size of `a`), so unwritten cells
-// show. Every event goes into `log` in the order it happens.
+// result grid starts as test::kUnwritten everywhere (the size of `a`), so
+// unwritten cells show. Every event goes into `log` in the order it happens.
 class RecordingPage final : public PageControls, public InfoMessenger {
  public:
   RecordingPage(Handler handler, std::string order, const std::string& a, const std::string& b)
-      : result(std::vector<std::vector<std::string>>(Grid(a).Order(), std::vector<std::string>(Grid(a).Order(), "."))),
+      : result(std::vector<std::vector<std::string>>(Grid(a).Order(), std::vector<std::string>(Grid(a).Order(), test::kUnwritten))),
         row_(HandlerFor(handler)),
         order_(std::move(order)),
         grids_{Grid(a), Grid(b)} {}

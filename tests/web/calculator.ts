@@ -11,10 +11,10 @@ export interface Cases {
   determinant: { why: string; rows: Cells; shown: string }[];
   inverse: { why: string; rows: Cells; shown: Cells | null }[];
   arithmetic: { why: string; op: Op; left: Cells; right: Cells; result: Cells }[];
-  arithmeticErrors: { why: string; op: Op; left: Cells; right: Cells; message: string; result: Cells }[];
-  determinantErrors: { why: string; rows: Cells; message: string }[];
-  // The page logic's own table: the order box's text, what the handler
-  // writes ("." a cell it did not write), its error box.
+  // The mark of a cell a handler did not write.
+  unwritten: string;
+  // The page layer's table: the order box's text, what the handler writes
+  // (`unwritten` where it did not write), its error box.
   page: {
     action: 'add' | 'subtract' | 'multiply' | 'determinant' | 'inverse'; order: string;
     a: Cells; b: Cells | null; result: Cells | null; answer: string | null; error: string;

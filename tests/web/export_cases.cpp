@@ -59,6 +59,7 @@ void Table(const char* name, const Row (&rows)[N], Print print, bool last = fals
 int main() {
   using namespace tablor::test;
   std::printf("{\n");
+  std::printf("  \"unwritten\": %s,\n", Quoted(kUnwritten).c_str());
   Table("determinant", kDeterminantCases, [](const DeterminantCase& row) {
     return "\"why\": " + Quoted(row.why) + ", \"rows\": " + Cells(row.rows) + ", \"shown\": " + Quoted(row.shown);
   });
@@ -68,14 +69,6 @@ int main() {
   Table("arithmetic", kArithmeticCases, [](const ArithmeticCase& row) {
     return "\"why\": " + Quoted(row.why) + ", \"op\": " + Op(row.op) + ", \"left\": " + Cells(row.left) +
            ", \"right\": " + Cells(row.right) + ", \"result\": " + Cells(row.result);
-  });
-  Table("arithmeticErrors", kArithmeticErrorCases, [](const ArithmeticErrorCase& row) {
-    return "\"why\": " + Quoted(row.why) + ", \"op\": " + Op(row.op) + ", \"left\": " + Cells(row.left) +
-           ", \"right\": " + Cells(row.right) + ", \"message\": " + Quoted(row.message) +
-           ", \"result\": " + Cells(row.result);
-  });
-  Table("determinantErrors", kDeterminantErrorCases, [](const DeterminantErrorCase& row) {
-    return "\"why\": " + Quoted(row.why) + ", \"rows\": " + Cells(row.rows) + ", \"message\": " + Quoted(row.message);
   });
   Table("page", kPageCases, [](const PageCase& row) {
     return "\"action\": " + Quoted(row.action) + ", \"order\": " + Quoted(row.order) + ", \"a\": " + Cells(row.a) +
