@@ -11,6 +11,13 @@ export interface Cases {
   determinant: { why: string; rows: Cells; shown: string }[];
   inverse: { why: string; rows: Cells; shown: Cells | null }[];
   arithmetic: { why: string; op: Op; left: Cells; right: Cells; result: Cells }[];
+  // Where Enter goes: the grids hold `enterInputs` before each row; `shown`
+  // is the shown page's result afterwards (A3's rows, the answer, M2's rows).
+  enterInputs: { grid: string; rows: Cells }[];
+  enter: {
+    why: string; page: number; focus: string; key: 'Enter' | 'Shift+Enter' | 'Ctrl+Enter';
+    shown: string; editorOpen: boolean;
+  }[];
   // The mark of a cell a handler did not write.
   unwritten: string;
   // The page layer's table: the order box's text, what the handler writes

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shared/EnterCases.h"
 #include "shared/GridNotation.h"
 #include "shared/MatrixCases.h"
 #include "shared/PageCases.h"
@@ -69,6 +70,14 @@ int main() {
   Table("arithmetic", kArithmeticCases, [](const ArithmeticCase& row) {
     return "\"why\": " + Quoted(row.why) + ", \"op\": " + Op(row.op) + ", \"left\": " + Cells(row.left) +
            ", \"right\": " + Cells(row.right) + ", \"result\": " + Cells(row.result);
+  });
+  Table("enterInputs", kEnterInputs, [](const EnterInput& row) {
+    return "\"grid\": " + Quoted(row.grid) + ", \"rows\": " + Cells(row.rows);
+  });
+  Table("enter", kEnterCases, [](const EnterCase& row) {
+    return "\"why\": " + Quoted(row.why) + ", \"page\": " + std::to_string(row.page) + ", \"focus\": " +
+           Quoted(row.focus) + ", \"key\": " + Quoted(row.key) + ", \"shown\": " + Quoted(row.shown) +
+           ", \"editorOpen\": " + (row.editorOpen ? "true" : "false");
   });
   Table("page", kPageCases, [](const PageCase& row) {
     return "\"action\": " + Quoted(row.action) + ", \"order\": " + Quoted(row.order) + ", \"a\": " + Cells(row.a) +
