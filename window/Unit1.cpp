@@ -132,12 +132,8 @@ TEdit* TForm1::box(Box box) const {
 // The grids and boxes take their accessible names from the page layer,
 // which announces results under the same names.
 void TForm1::nameControls() {
-  for (const Grid g : {Grid::A1, Grid::A2, Grid::A3, Grid::O, Grid::M1, Grid::M2}) {
-    grid(g)->setAccessibleName(ToQString(AccessibleName(g)));
-  }
-  for (const Box b : {Box::Edit1, Box::Edit2, Box::Edit3, Box::Edit4}) {
-    box(b)->setAccessibleName(ToQString(AccessibleName(b)));
-  }
+  for (const Grid g : kGrids) grid(g)->setAccessibleName(ToQString(AccessibleName(g)));
+  for (const Box b : kBoxes) box(b)->setAccessibleName(ToQString(AccessibleName(b)));
 }
 
 // Each spinner drives its page's order box.

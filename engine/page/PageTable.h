@@ -23,6 +23,8 @@ namespace tablor {
 // The form's grids and boxes, by their control names.
 enum class Grid { A1, A2, A3, O, M1, M2 };
 enum class Box { Edit1, Edit2, Edit3, Edit4 };  // the answer box, then the order boxes
+inline constexpr Grid kGrids[] = {Grid::A1, Grid::A2, Grid::A3, Grid::O, Grid::M1, Grid::M2};
+inline constexpr Box kBoxes[] = {Box::Edit1, Box::Edit2, Box::Edit3, Box::Edit4};
 
 // What a handler computes.
 enum class PageAction { Add, Subtract, Multiply, Determinant, Inverse, Reset };
@@ -62,7 +64,7 @@ std::optional<Grid> GridNamed(std::string_view name);
 // The grids the form fills with "0" at start-up, 2 x 2, in this order.
 std::span<const Grid> StartUpGrids();
 
-// The accessible (Russian) names of the grids and of the answer box.
+// The accessible (Russian) names of the grids and of the boxes.
 std::string_view AccessibleName(Grid grid);
 std::string_view AccessibleName(Box box);
 

@@ -264,10 +264,7 @@ TEST(Page, Names) {
     EXPECT_EQ(ActionNamed(NameOf(action)), action) << NameOf(action);
     EXPECT_EQ(HandlerFor(action).action, action) << NameOf(action);
   }
-  for (int i = 0; i <= static_cast<int>(tablor::Grid::M2); ++i) {
-    const auto grid = static_cast<tablor::Grid>(i);
-    EXPECT_EQ(GridNamed(NameOf(grid)), grid) << NameOf(grid);
-  }
+  for (const tablor::Grid grid : kGrids) EXPECT_EQ(GridNamed(NameOf(grid)), grid) << NameOf(grid);
   for (const char* unknown : {"", "Add", "bitbtn1click", "BitBtn6Click", "A4", "add "}) {
     EXPECT_FALSE(HandlerNamed(unknown).has_value()) << unknown;
     EXPECT_FALSE(ActionNamed(unknown).has_value()) << unknown;

@@ -80,12 +80,13 @@ test('run: a handler reads its own order box and grids only', () => {
   assert.deepEqual(log, ['Edit3 0,0', 'O 0,0', 'O 0,1', 'O 1,0', 'O 1,1']);
 });
 
-test('startUp, accessibleName and cellPlace', () => {
+test('startUp, accessibleNames and cellPlace', () => {
   assert.deepEqual(engine.startUp(), reply({ writes: zeros(['A1', 'A2', 'A3', 'M1', 'M2', 'O'], 2, false) }));
-  assert.equal(engine.accessibleName('A1'), 'Первая матрица');
-  assert.equal(engine.accessibleName('Edit1'), 'Определитель');
-  assert.equal(engine.accessibleName('Edit4'), 'Порядок обратной матрицы');
-  assert.equal(engine.accessibleName('BitBtn1'), '');
+  assert.deepEqual(engine.accessibleNames(), {
+    A1: 'Первая матрица', A2: 'Вторая матрица', A3: 'Результат', O: 'Матрица для определителя',
+    M1: 'Матрица для обращения', M2: 'Обратная матрица', Edit1: 'Определитель', Edit2: 'Порядок матриц',
+    Edit3: 'Порядок матрицы для определителя', Edit4: 'Порядок обратной матрицы',
+  });
   assert.equal(engine.cellPlace(1, 0), 'строка 2, столбец 1');
 });
 

@@ -43,9 +43,7 @@ export class TForm1 {
 
   constructor(engine: TablorEngine, helpText: string, statusText: string) {
     this.engine = engine;
-    for (const id of ['A1', 'A2', 'A3', 'O', 'M1', 'M2', 'Edit1', 'Edit2', 'Edit3', 'Edit4']) {
-      byId(id).setAttribute('aria-label', engine.accessibleName(id));
-    }
+    for (const [id, name] of Object.entries(engine.accessibleNames())) byId(id).setAttribute('aria-label', name);
     const grid = (id: string): TStringGrid => new TStringGrid(byId(id), engine);
     this.A1 = grid('A1');
     this.A2 = grid('A2');

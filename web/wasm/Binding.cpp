@@ -119,13 +119,12 @@ val StartUp() {
   return page.Reply();
 }
 
-// A grid's or a box's accessible name, by its control name; '' for another.
-std::string NameOfControl(const std::string& control) {
-  if (const std::optional<Grid> grid = GridNamed(control)) return std::string(AccessibleName(*grid));
-  for (const Box box : {Box::Edit1, Box::Edit2, Box::Edit3, Box::Edit4}) {
-    if (NameOf(box) == control) return std::string(AccessibleName(box));
-  }
-  return {};
+// Every grid's and box's accessible name, by its control name.
+val AccessibleNames() {
+  val names = val::object();
+  for (const Grid grid : kGrids) names.set(std::string(NameOf(grid)), std::string(AccessibleName(grid)));
+  for (const Box box : kBoxes) names.set(std::string(NameOf(box)), std::string(AccessibleName(box)));
+  return names;
 }
 
 std::string Place(int row, int col) { return CellPlace(row, col); }
@@ -163,7 +162,7 @@ EMSCRIPTEN_BINDINGS(tablor_engine) {
   emscripten::function("setSeparator", &tablor::SetSeparator);
   emscripten::function("run", &tablor::Run);
   emscripten::function("startUp", &tablor::StartUp);
-  emscripten::function("accessibleName", &tablor::NameOfControl);
+  emscripten::function("accessibleNames", &tablor::AccessibleNames);
   emscripten::function("cellPlace", &tablor::Place);
   emscripten::function("splitCells", &tablor::Split);
   emscripten::function("isBlockText", &tablor::IsBlock);

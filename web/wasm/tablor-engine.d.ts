@@ -44,9 +44,9 @@ export interface TablorEngine {
   run(handler: string, read: ReadControl): PageReply;
   // The form's start-up writes.
   startUp(): PageReply;
-  // The accessible name of a grid or a box by its control name ('A1',
-  // 'Edit1'); '' for another control.
-  accessibleName(control: string): string;
+  // Every grid's and box's accessible name by its control name:
+  // { A1: 'Первая матрица', ..., Edit1: 'Определитель', ... }.
+  accessibleNames(): Record<string, string>;
   // A cell's place as a screen reader speaks it, counted from 0 here:
   // cellPlace(1, 0) is 'строка 2, столбец 1'.
   cellPlace(row: number, col: number): string;
