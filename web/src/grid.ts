@@ -363,9 +363,12 @@ export class TStringGrid {
     this.openEditor(false);
   }
 
+  // The focus put on another cell some other way (a reader, a script)
+  // closes the editor it leaves.
   private onFocusIn(e: FocusEvent): void {
     const place = this.placeOf(e.target);
     if (place === null || (place.col === this.current.col && place.row === this.current.row)) return;
+    if (this.editor !== null && this.editor !== e.target) this.leaveEditor();
     this.current = place;
     this.anchor = { ...place };
     this.showCurrent();
