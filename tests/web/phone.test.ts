@@ -6,7 +6,8 @@ import type { CDPSession, Locator, Page } from '@playwright/test';
 import { cases, expect, gridNames, test, type Calculator, type Cells } from './calculator.js';
 
 // A phone's keyboard: text committed at once, or composed a character at a
-// time and then committed, or a composition cancelled.
+// time (each key a keydown with key code 229, as on a phone, unless
+// `quietly`) and then committed, or a composition cancelled.
 class PhoneKeyboard {
   constructor(private readonly cdp: CDPSession) {}
 
@@ -16,11 +17,18 @@ class PhoneKeyboard {
 
   async commit(text: string): Promise<void> { await this.cdp.send('Input.insertText', { text }); }
 
-  async compose(text: string): Promise<void> {
+  async compose(text: string, quietly = false): Promise<void> {
     for (let i = 1; i <= text.length; ++i) {
+      if (!quietly) await this.key229();
       await this.cdp.send('Input.imeSetComposition', { text: text.slice(0, i), selectionStart: i, selectionEnd: i });
     }
     await this.commit(text);
+  }
+
+  private async key229(): Promise<void> {
+    const key = { windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified', code: '' };
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
   }
 
   async cancel(partial: string): Promise<void> {
@@ -179,6 +187,10 @@ test.describe('a phone and the reflow width', () => {
           await calc.expectRows('O', calc.localCells(row.rows));
           await press(page.getByRole('button', { name: 'Вычислить определитель' }), hasTouch);
           await calc.expectErrorBox(row.message);
+          const ok = await calc.errorBox.getByRole('button', { name: 'OK' }).boundingBox();
+          expect(Math.min(ok?.width ?? 0, ok?.height ?? 0)).toBeGreaterThanOrEqual(hasTouch ? 44 : 24);
+          const shown = await calc.errorBox.boundingBox();
+          expect((shown?.x ?? -1) >= 0 && (shown?.x ?? 0) + (shown?.width ?? 0) <= (page.viewportSize()?.width ?? 0)).toBe(true);
           await press(calc.errorBox.getByRole('button', { name: 'OK' }), hasTouch);
           await expect(calc.errorBox).toBeHidden();
           await expect(calc.answer).toHaveValue('Ответ');
@@ -198,23 +210,33 @@ test.describe('a phone and the reflow width', () => {
     await expect(calc.cell('O', 0, 0)).toHaveAttribute('enterkeyhint', 'go');
     await expect(calc.answer).toHaveAttribute('enterkeyhint', 'go');
 
+    // A tap opens the cell for typing, its text selected.
     await press(cell, hasTouch);
+    if (hasTouch) {
+      await expect(cell.locator('..')).toHaveClass(/\bediting\b/);
+      expect(await cell.evaluate((e: HTMLInputElement) => [e.selectionStart, e.selectionEnd])).toEqual([0, 1]);
+    }
     await keys.commit(calc.local('-2.5'));
     await expect(cell).toHaveValue(calc.local('-2.5'));
     await keys.compose('E1');
     await expect(cell).toHaveValue(calc.local('-2.5E1'));
-    // Not opened by a tap (the focus there by the keyboard): as a typed key.
+    // Not opened by a tap (the focus put there), with and without keydowns:
+    // as a typed key.
     await calc.cell('A1', 1, 0).focus();
     await keys.compose('7');
     await expect(calc.cell('A1', 1, 0)).toHaveValue('7');
+    await page.keyboard.press('Escape');
+    await keys.compose('65', true);
+    await expect(calc.cell('A1', 1, 0)).toHaveValue('65');
+    await page.keyboard.press('Escape');
 
     // Cancelled halfway, in a cell just tapped and in one being edited.
     await press(calc.cell('A1', 0, 1), hasTouch);
     await keys.cancel('12');
-    await calc.expectRows('A1', [[calc.local('-2.5E1'), '7'], ['0', '0']]);
+    await calc.expectRows('A1', [[calc.local('-2.5E1'), '65'], ['0', '0']]);
     await keys.commit('3');
     await keys.cancel('45');
-    await calc.expectRows('A1', [[calc.local('-2.5E1'), '7'], ['3', '0']]);
+    await calc.expectRows('A1', [[calc.local('-2.5E1'), '65'], ['3', '0']]);
 
     // Markup stays text, in the cell and in the error box.
     const markup = '<img src=x onerror="document.title=1"><b>';

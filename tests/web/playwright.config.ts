@@ -6,6 +6,11 @@ import { defineConfig } from '@playwright/test';
 import { availableParallelism } from 'node:os';
 
 const phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+// At a phone's sizes: its own suite, the accessibility scan and the tab order.
+const narrow = {
+  testMatch: ['phone.test.ts', 'a11y.test.ts', 'window.test.ts'],
+  grep: /a phone and the reflow width|no violations|Tab order/,
+};
 
 export default defineConfig({
   testDir: '.',
@@ -31,8 +36,8 @@ export default defineConfig({
   projects: [
     { name: 'ru-RU', testIgnore: 'phone.test.ts', use: { locale: 'ru-RU' } },
     { name: 'en-US', testIgnore: 'phone.test.ts', use: { locale: 'en-US' } },
-    { name: 'phone', testMatch: 'phone.test.ts', use: { locale: 'ru-RU', viewport: { width: 390, height: 844 }, ...phone } },
-    { name: 'phone-landscape', testMatch: 'phone.test.ts', use: { locale: 'en-US', viewport: { width: 844, height: 390 }, ...phone } },
-    { name: 'reflow-320', testMatch: 'phone.test.ts', use: { locale: 'ru-RU', viewport: { width: 320, height: 256 } } },
+    { name: 'phone', ...narrow, use: { locale: 'ru-RU', viewport: { width: 390, height: 844 }, ...phone } },
+    { name: 'phone-landscape', ...narrow, use: { locale: 'en-US', viewport: { width: 844, height: 390 }, ...phone } },
+    { name: 'reflow-320', ...narrow, use: { locale: 'ru-RU', viewport: { width: 320, height: 256 } } },
   ],
 });
