@@ -23,8 +23,10 @@ out=build/dist
 name=tablor-$version.tar.gz
 mkdir -p "$out"
 git archive --format=tar --prefix="tablor-$version/" HEAD -- . ':(exclude)debian' \
-  | gzip -9n >"$out/$name.part"
-mv "$out/$name.part" "$out/$name"
-(cd "$out" && sha256sum "$name" >"$name.sha256")
+  | gzip -9n >"$out/$name.part$$"
+# Two package builds side by side may make it at once: each writes its own
+# part and renames it, and the bytes are the same.
+mv "$out/$name.part$$" "$out/$name"
+(cd "$out" && sha256sum "$name" >"$name.sha256.part$$" && mv "$name.sha256.part$$" "$name.sha256")
 echo "release.sh: $name from commit $commit, sha256 $(cut -d' ' -f1 "$out/$name.sha256")" >&2
 echo "$out/$name"

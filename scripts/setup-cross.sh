@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the cross builds need (presets cross-arm64, cross-s390x and
-# cross-arm64-app), and only what is missing: the cross compilers, qemu-user
+# Installs what the cross builds need (presets cross-arm64 and cross-s390x,
+# scripts/cross.sh), and only what is missing: the cross compilers, qemu-user
 # to run their tests, and for the whole program on arm64 Debian's arm64 Qt
 # beside the host's moc and uic (multiarch: the arm64 architecture is added
 # first, and apt may move a few amd64 base packages to the same version).

@@ -4,25 +4,36 @@
 # web window's site and its Playwright suite in headless chromium, then
 # the debug build (engine tests again, so that no flag test passes only
 # because of how the optimiser ordered it, or only without optimisation).
+# At the end a table gives every stage's seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/lib/stages.sh
+stage setup bash scripts/setup.sh
 jobs=$(nproc)
 
-cmake --preset release
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+# build PRESET [TARGET...]: configure and build one configuration.
+build() {
+  local preset=$1 targets=()
+  shift
+  (($# == 0)) || targets=(--target "$@")
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
+}
 
-cmake --preset wasm
-cmake --build --preset wasm -j "$jobs"
-ctest --preset wasm -j "$jobs"
+stage release-build build release
+stage release-tests ctest --preset release -j "$jobs"
+
+stage wasm-build build wasm
+stage wasm-tests ctest --preset wasm -j "$jobs"
 
 # The web window: the site built over that module, then Playwright in
 # Debian's chromium (the shared tables come from the release build).
-bash scripts/web.sh --build-only
-npx tsc -p tests/web/tsconfig.json
-npx playwright test -c tests/web/playwright.config.ts
+web_tests() {
+  bash scripts/web.sh --build-only
+  npx tsc -p tests/web/tsconfig.json
+  npx playwright test -c tests/web/playwright.config.ts
+}
+stage web-tests web_tests
 
-cmake --preset debug
-cmake --build --preset debug -j "$jobs" --target engine_tests engine_allocation_tests
-ctest --preset debug -j "$jobs" -L engine
+stage debug-build build debug engine_tests engine_allocation_tests
+stage debug-tests ctest --preset debug -j "$jobs" -L engine
