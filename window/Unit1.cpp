@@ -48,9 +48,6 @@ class TForm1::Controls final : public PageControls {
   TForm1& form_;
 };
 
-namespace {
-}  // namespace
-
 QMargins FrameAllowance(const QWidget& window) {
   const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
   const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);

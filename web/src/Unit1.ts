@@ -1,7 +1,7 @@
 // The calculator window: its controls by the form's names, the ten event
 // handlers over the page layer's table (each runs its row there and applies
-// the reply), Enter routed to the shown page's
-// compute button, and the keys between pages.
+// the reply), Enter routed to the shown page's compute button, and the keys
+// between pages.
 import type { PageReply, TablorEngine } from '../wasm/tablor-engine.js';
 import { Announce } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
