@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Builds the benchmark preset, runs the engine benchmark once and prints the
+# The benchmarks, after installing what they need (bench/README.md has the
+# figures):
+#   bash scripts/bench.sh [engine] [ARGS...]  the engine benchmark (below)
+#   bash scripts/bench.sh startup [RUNS]      the desktop window's start-up
+#                                             against the Qt floor
+#   bash scripts/bench.sh instructions        start-up in counted instructions
+#   bash scripts/bench.sh web [RUNS]          the web window's start-up, size
+#                                             and click to result
+# The engine benchmark builds the benchmark preset, runs once and prints the
 # speed ratios against glibc and the x87 unit measured in that run. Each case
 # runs ten times, interleaved in random order, and its fastest repetition
 # counts: on a shared machine the others measure the neighbours as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+case ${1:-engine} in
+  startup) shift; bash scripts/lib/setup.sh; exec bash bench/startup/startup.sh "$@" ;;
+  instructions) shift; bash scripts/lib/setup.sh; exec bash bench/startup/instructions.sh "$@" ;;
+  web) shift; bash scripts/web.sh --build-only; exec node bench/web/bench.mjs "$@" ;;
+  engine) [[ $# -eq 0 ]] || shift ;;
+esac
+bash scripts/lib/setup.sh
 
 cmake --preset bench
 cmake --build --preset bench --target engine_bench -j 2

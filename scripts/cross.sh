@@ -8,12 +8,12 @@
 #   through ctest, then its package cross-built by dpkg-buildpackage
 #   (build/deb/arm64) and checked by lintian.
 #   bash scripts/cross.sh
-# Installs what it needs first (scripts/setup-cross.sh).
+# Installs what it needs first (scripts/lib/setup-cross.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/stages.sh
-bash scripts/setup.sh
-bash scripts/setup-cross.sh
+bash scripts/lib/setup.sh
+bash scripts/lib/setup-cross.sh
 jobs=$(nproc)
 
 stage s390x-build bash -c "cmake --preset cross-s390x >/dev/null && cmake --build --preset cross-s390x -j $jobs"
@@ -41,7 +41,7 @@ stage arm64-tests ctest --preset cross-arm64 -j "$jobs"
 # The package: dpkg-buildpackage cross-building for arm64 (the suites above
 # have run, so with the nocheck profile), then the same checks as on amd64.
 arm64_package() {
-  bash scripts/build-deb.sh arm64
+  bash scripts/lib/build-deb.sh arm64
   local dir=$PWD/build/deb/arm64 deb unpacked
   deb=$(ls "$dir"/tablor_*_arm64.deb)
   dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
@@ -57,6 +57,6 @@ arm64_package() {
     || { echo "FAIL: the packaged arm64 program's --version"; return 1; }
   rm -rf "$unpacked"
   echo "PASS: the packaged arm64 program under qemu-aarch64"
-  bash scripts/lint-package.sh "$dir"/tablor_*_arm64.changes
+  bash scripts/lib/lint-package.sh "$dir"/tablor_*_arm64.changes
 }
 stage arm64-package arm64_package

@@ -13,7 +13,7 @@ fi
 runs=$1
 seconds=${2:-}
 
-bash scripts/setup.sh
+bash scripts/lib/setup.sh
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 

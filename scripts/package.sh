@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian source package and the amd64 binary packages with
-# dpkg-buildpackage (scripts/build-deb.sh, in build/deb/amd64), checks that
+# dpkg-buildpackage (scripts/lib/build-deb.sh, in build/deb/amd64), checks that
 # /usr/bin/tablor is hardened (hardening-check) and has no RUNPATH, runs
-# lintian on the source and binary packages (scripts/lint-package.sh), runs
+# lintian on the source and binary packages (scripts/lib/lint-package.sh), runs
 # the autopkgtest tests of debian/tests against the installed package
 # (autopkgtest's null runner: on this machine), then installs the package
 # with apt-get, starts the program with the command of its installed desktop
@@ -10,11 +10,28 @@
 # removes the package again.
 #   bash scripts/package.sh
 # DEB_BUILD_OPTIONS=nocheck builds the package without running (or even
-# building) the test suite.
+# building) the test suite. The release's other package checks:
+#   bash scripts/package.sh reproducible [DIR]   built twice to the same bytes
+#                                                (scripts/lib/check-reproducible.sh)
+#   bash scripts/package.sh clean-chroot         built with its tests as a build
+#                                                daemon does, installed minimally
+#                                                (scripts/lib/check-clean-build.sh)
+#   bash scripts/package.sh screenshot           the AppStream screenshot taken
+#                                                again (scripts/lib/screenshot.sh)
+#   bash scripts/package.sh tarball              the release tarball
+#                                                (scripts/lib/release.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build-deb.sh
+case ${1:-} in
+  reproducible) shift; exec bash scripts/lib/check-reproducible.sh "$@" ;;
+  clean-chroot) shift; exec bash scripts/lib/check-clean-build.sh "$@" ;;
+  screenshot) shift; exec bash scripts/lib/screenshot.sh "$@" ;;
+  tarball) shift; exec bash scripts/lib/release.sh "$@" ;;
+  '') ;;
+  *) echo "usage: $0 [reproducible [DIR] | clean-chroot | screenshot | tarball]" >&2; exit 2 ;;
+esac
+bash scripts/lib/setup.sh
+bash scripts/lib/build-deb.sh
 dir=$PWD/build/deb/$(dpkg --print-architecture)
 deb=$(ls "$dir"/tablor_*_"$(dpkg --print-architecture)".deb)
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
@@ -31,7 +48,7 @@ if readelf -d "$unpacked/usr/bin/tablor" | grep -E 'RPATH|RUNPATH'; then
 fi
 echo "PASS: /usr/bin/tablor hardened, without RUNPATH"
 
-bash scripts/lint-package.sh "$dir"/tablor_*_"$(dpkg --print-architecture)".changes
+bash scripts/lib/lint-package.sh "$dir"/tablor_*_"$(dpkg --print-architecture)".changes
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/stages.sh
-stage setup bash scripts/setup.sh
+stage setup bash scripts/lib/setup.sh
 jobs=$(nproc)
 
 # build PRESET [TARGET...]: configure and build one configuration.

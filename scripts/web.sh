@@ -4,7 +4,7 @@
 # Ctrl+C. With --build-only it builds and stops there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-web.sh
+bash scripts/lib/setup-web.sh
 jobs=$(nproc)
 
 cmake --preset wasm > /dev/null

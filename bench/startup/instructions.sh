@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counted instructions of start-up, Tablor against the Qt floor, in one
-# private X session (tests/desktop/xsession.sh, no window manager): each program runs under callgrind until its window is mapped and
+# private X session (tests/support/xsession.sh, no window manager): each program runs under callgrind until its window is mapped and
 # has been idle for a moment, then the counts are dumped. Callgrind counts
 # repeat exactly from run to run, so they decide where start-up time goes even
 # on a loaded machine.
@@ -18,7 +18,7 @@ mkdir -p "$out"
   cmake --build --preset bench -j "$(nproc)" --target tablor startup_floor)
 ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 
-source "$root/tests/desktop/xsession.sh"
+source "$root/tests/support/xsession.sh"
 xsession_display
 export XDG_RUNTIME_DIR=$tmp
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: Tablor against the toolkit's floor (a minimal Qt 6
 # Widgets window of the same shape), interleaved A B A B in one private X
-# session (tests/desktop/xsession.sh, no window manager).
+# session (tests/support/xsession.sh, no window manager).
 # Reports the median time from exec to the window mapped and first drawn, the
 # median peak resident memory after settling, and the ratios Tablor / floor.
 #
@@ -15,13 +15,12 @@ out=$root/build/startup
 mkdir -p "$out"
 
 # The watcher and the floor are targets of the bench preset, beside Tablor.
-bash "$root/scripts/setup.sh"
 (cd "$root" && cmake --preset bench >/dev/null &&
   cmake --build --preset bench -j "$(nproc)" --target tablor window_watch startup_floor)
 ln -sf "$root/build/bench/bench/startup/window_watch" "$out/window_watch"
 ln -sf "$root/build/bench/bench/startup/startup_floor" "$out/floor"
 
-source "$root/tests/desktop/xsession.sh"
+source "$root/tests/support/xsession.sh"
 xsession_display
 export XDG_RUNTIME_DIR=$tmp
 

@@ -13,7 +13,7 @@ if [[ ${3:-} != --inside ]]; then
   exec dbus-run-session -- bash "$0" "$tablor" "$locale" --inside
 fi
 
-source "$here/xsession.sh"
+source "$here/../support/xsession.sh"
 xsession_display
 xsession_accessibility_bus
 xsession_window_manager

@@ -13,7 +13,7 @@ if [[ ${2:-} != --inside ]]; then
   exec dbus-run-session -- bash "$0" "$tablor" --inside
 fi
 
-source "$here/xsession.sh"
+source "$here/../support/xsession.sh"
 xsession_display
 # The registry, which synthesises keys for clients, is started by the bus
 # and must know the display.

@@ -10,7 +10,7 @@ set -uo pipefail
 tablor=$1
 
 # The refused X server needs one that checks authorisation.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 xsession_display 640x480 --authorised
 
 failures=0

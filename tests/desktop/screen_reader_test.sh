@@ -11,7 +11,7 @@ keep=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ! -x /usr/bin/orca ]]; then
-  echo "FAIL: Orca is not installed (bash scripts/setup.sh installs it)"
+  echo "FAIL: Orca is not installed (bash scripts/lib/setup.sh installs it)"
   exit 1
 fi
 
@@ -19,7 +19,7 @@ if [[ ${3:-} != --inside ]]; then
   exec dbus-run-session -- bash "$0" "$tablor" "$keep" --inside
 fi
 
-source "$here/xsession.sh"
+source "$here/../support/xsession.sh"
 # Orca's log is kept for reading after a failure.
 trap '[[ -n $keep && -f $tmp/orca.log ]] && cp "$tmp/orca.log" "$keep"; xsession_cleanup' EXIT
 xsession_display

@@ -7,7 +7,7 @@
 set -uo pipefail
 
 tablor=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 xsession_display 1280x800
 xsession_window_manager
 

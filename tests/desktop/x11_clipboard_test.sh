@@ -5,7 +5,7 @@
 set -uo pipefail
 
 suite=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 xsession_display
 xsession_window_manager
 

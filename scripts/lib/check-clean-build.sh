@@ -13,9 +13,9 @@
 # packages.txt (what the install brought) and minimal-install.png.
 # The chroots live in build/clean-build/ while it runs and are removed after.
 # Needs root (debootstrap, chroot, mounts); takes about 15 minutes.
-#   bash scripts/check-clean-build.sh
+#   bash scripts/lib/check-clean-build.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 top=$PWD
 
 fail() { echo "check-clean-build.sh: $*" >&2; exit 1; }
@@ -23,7 +23,7 @@ if [[ $(id -u) -ne 0 ]]; then
   command -v sudo >/dev/null || fail "needs root (debootstrap, chroot and mounts), and there is no sudo"
   exec sudo -E bash "$0" "$@"
 fi
-source scripts/install-missing.sh
+source scripts/lib/install-missing.sh
 install_missing check-clean-build.sh debootstrap dpkg-dev imagemagick
 for tool in debootstrap dpkg-source convert unshare; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing (Debian packages debootstrap, dpkg-dev, imagemagick, util-linux)"
@@ -81,7 +81,7 @@ in_chroot() {
 
 # The source package of the last commit.
 echo "== the source package"
-tarball=$(bash scripts/release.sh | tail -1)
+tarball=$(bash scripts/lib/release.sh | tail -1)
 version=$(git show HEAD:debian/changelog | dpkg-parsechangelog -l - -S Version)
 upstream=${version%-*}
 src=$out/src

@@ -4,18 +4,18 @@
 # Russian locale, the determinant page with a 3 x 3 matrix typed in by
 # xdotool and computed. The form is laid out in pixels, so the clicks go to
 # its controls' designed places.
-#   bash scripts/screenshot.sh [path/to/tablor]   (default build/release/window/tablor)
+#   bash scripts/lib/screenshot.sh [path/to/tablor]   (default build/release/window/tablor)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tablor=${1:-build/release/window/tablor}
 [[ -x $tablor ]] || { echo "screenshot.sh: no program at $tablor (bash scripts/run.sh builds it)" >&2; exit 1; }
 for tool in Xvfb xdotool openbox wmctrl import; do
   command -v "$tool" >/dev/null \
-    || { echo "screenshot.sh: '$tool' is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
+    || { echo "screenshot.sh: '$tool' is missing (bash scripts/lib/setup.sh installs it)" >&2; exit 1; }
 done
 out=$PWD/data/tablor-screenshot.png
 
-source tests/desktop/xsession.sh
+source tests/support/xsession.sh
 xsession_display 1024x768
 xsession_window_manager
 LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$tmp "$tablor" 2>/dev/null &

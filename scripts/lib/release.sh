@@ -4,9 +4,9 @@
 # stays out: a Debian source package brings its own. The same commit gives
 # the same bytes (git stamps every entry with the commit's time; gzip -n
 # stores no name and no time).
-#   bash scripts/release.sh        the tarball's path is the last line printed
+#   bash scripts/lib/release.sh        the tarball's path is the last line printed
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 fail() { echo "release.sh: $*" >&2; exit 1; }
 [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]] \

@@ -1,7 +1,7 @@
 # The one way the tests and the benchmarks start a private X session, sourced
 # by their scripts: an Xvfb that picks its own display, openbox, the
 # accessibility bus, and one cleanup that ends every process started here.
-#   source tests/desktop/xsession.sh; xsession_display; xsession_window_manager
+#   source tests/support/xsession.sh; xsession_display; xsession_window_manager
 # Needs `set -u`-safe callers; defines `tmp` (removed on exit) and `pids`.
 # A caller that sets its own EXIT trap calls xsession_cleanup from it.
 

@@ -5,7 +5,7 @@
 # but initial-upload-closes-no-bugs: the first upload to Debian closes the
 # bug that announces it, which only exists once someone files it for that
 # upload.
-#   bash scripts/lint-package.sh PACKAGE...
+#   bash scripts/lib/lint-package.sh PACKAGE...
 set -euo pipefail
 allowed='initial-upload-closes-no-bugs'
 failed=0

@@ -4,13 +4,13 @@
 # time zone and locale, and requires the same bytes (sha256) of every
 # binary package and of the source package. On a difference it shows what
 # diffoscope says, when it is installed.
-#   bash scripts/check-reproducible.sh [DIR]
+#   bash scripts/lib/check-reproducible.sh [DIR]
 # With DIR (build/deb/amd64 after scripts/package.sh), the packages there are
 # the first build, and only the second is made here, under the umask, time
 # zone and locale opposite to the caller's.
 # DEB_BUILD_OPTIONS is passed on (CI uses nocheck: the suite already ran).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 repo=$PWD
 commit=$(git rev-parse HEAD)
 arch=$(dpkg --print-architecture)
@@ -31,7 +31,7 @@ build() {
     mkdir -p "$(dirname "$path")"
     git clone -q --no-local --no-checkout "$repo" "$path"
     git -C "$path" checkout -q --detach "$commit"
-    bash "$path/scripts/build-deb.sh" >"$work/$name.log" 2>&1 \
+    bash "$path/scripts/lib/build-deb.sh" >"$work/$name.log" 2>&1 \
       || { tail -40 "$work/$name.log"; echo "FAIL: build $name"; exit 1; }
   )
 }
