@@ -223,19 +223,4 @@ void Announce(QWidget* source, const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
-void AnnounceAnswer(const QLineEdit* box) {
-  Announce(const_cast<QLineEdit*>(box), box->accessibleName() + QStringLiteral(": ") + box->text());
-}
-
-void AnnounceResultGrid(const TStringGrid* grid) {
-  Announce(const_cast<TStringGrid*>(grid), grid->accessibleName() + QStringLiteral(", ") + Place(0, 0) +
-                                               QStringLiteral(": ") + grid->cell(0, 0));
-}
-
-void AnnounceReset(const TStringGrid* grid) {
-  Announce(const_cast<TStringGrid*>(grid), grid->accessibleName() + QStringLiteral(": ") +
-                                               QString::number(grid->rowCount()) + QStringLiteral(" на ") +
-                                               QString::number(grid->colCount()) + QStringLiteral(", нули"));
-}
-
 }  // namespace tablor

@@ -18,12 +18,10 @@
 
 #include <QString>
 
-class QLineEdit;
 class QWidget;
 
 namespace tablor {
 
-class TStringGrid;
 
 // Installs the interfaces above for every control whose interface is made
 // from now on. Call before the first window is created; calling it again
@@ -33,11 +31,5 @@ void InstallAccessibleInterfaces();
 // Speaks `text` through the screen reader without moving the focus: a
 // notification shown near `source` (any widget of the window).
 void Announce(QWidget* source, const QString& text);
-
-// After a compute: announces the box's new text, or a grid's first cell.
-void AnnounceAnswer(const QLineEdit* box);
-void AnnounceResultGrid(const TStringGrid* grid);
-// After a change of order: announces the grids' new size and zeros.
-void AnnounceReset(const TStringGrid* grid);
 
 }  // namespace tablor

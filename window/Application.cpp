@@ -10,11 +10,13 @@
 #include <QTranslator>
 #include <QWidget>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/DecimalSeparator.h"
-#include "engine/Errors.h"
+#include "engine/page/ErrorText.h"
 #include "window/Display.h"
 #include "window/Glyphs.h"
 #include "window/ApplicationStyle.h"
@@ -42,15 +44,8 @@ char32_t SystemDecimalSeparator() {
 void ShowEscapedError(std::exception_ptr error) noexcept {
   try {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    try {
-      std::rethrow_exception(error);
-    } catch (const EAbort&) {
-      return;
-    } catch (const Exception& e) {
-      ShowErrorBox(e);
-    } catch (...) {
-      ShowErrorBox(Exception(std::string()));
-    }
+    const std::optional<std::string> text = ErrorBoxTextOf(error);
+    if (text) ShowErrorBox(QString::fromStdString(*text));
   } catch (...) {
     // The box itself could not be shown (out of memory): nothing more to do.
   }

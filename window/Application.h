@@ -24,9 +24,8 @@ QString TitleFromExecutable(const QString& path);
 // locale gives none.
 char32_t SystemDecimalSeparator();
 
-// Shows an error that ended a handler: EAbort silently dropped, an Exception
-// in the error box, anything else as an Exception with an empty message.
-// Never throws.
+// Shows an error that ended a handler in the error box, with the text the
+// page layer gives it (none for a silent error). Never throws.
 void ShowEscapedError(std::exception_ptr error) noexcept;
 
 // Runs one event handler; an error it raises ends it there and is shown.

@@ -17,6 +17,7 @@
 #include "engine/page/FitText.h"
 #include "window/EnterKey.h"
 #include "window/FocusRing.h"
+#include "window/GridAccessible.h"
 #include "window/GridText.h"
 #include "window/Keys.h"
 #include "window/StringGrid.h"
@@ -50,9 +51,7 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
   auto* editor = new CellEditor(parent);
   editor->setFrame(false);
   // A screen reader lands on the editor, not on the cell under it.
-  editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", строка ") +
-                            QString::number(index.row() + 1) + QStringLiteral(", столбец ") +
-                            QString::number(index.column() + 1));
+  editor->setAccessibleName(grid_->accessibleName() + QStringLiteral(", ") + Place(index.row(), index.column()));
   connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, editor] { grid->storeEditorText(editor); });
   return editor;
 }

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/page/Page.h"
 #include "window/Application.h"
 #include "window/EnterKey.h"
 #include "window/InfoDialog.h"
@@ -52,12 +51,12 @@ QScreen* ScreenForDialogs() {
   return QGuiApplication::primaryScreen();
 }
 
-void ShowErrorBox(const Exception& error) {
+void ShowErrorBox(const QString& text) {
   QMessageBox box;
   box.setWindowTitle(TApplication::title());
   box.setIcon(QMessageBox::Critical);
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(ErrorBoxText(error.Message())));
+  box.setText(text);
   box.setStandardButtons(QMessageBox::Ok);
   PressOkOnEnter(qobject_cast<QPushButton*>(box.button(QMessageBox::Ok)));
   ExecModal(box);

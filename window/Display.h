@@ -6,17 +6,15 @@
 
 #include <QString>
 
-#include "engine/Errors.h"
-
 class QDialog;
 class QScreen;
 
 namespace tablor {
 
 // A modal message box: the application title as caption, the critical icon,
-// one OK button, the error box's text (ErrorBoxText in engine/page/Page.h),
-// always plain (a cell may hold markup). Returns when the user has closed it.
-void ShowErrorBox(const Exception& error);
+// one OK button, `text` (ErrorBoxTextOf in engine/page/ErrorText.h), always
+// plain (a cell may hold markup). Returns when the user has closed it.
+void ShowErrorBox(const QString& text);
 
 // Shows the information dialog with `text` modally; returns when the user
 // has closed it.

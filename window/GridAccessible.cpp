@@ -8,14 +8,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "engine/page/Announcement.h"
 #include "window/StringGrid.h"
 
 namespace tablor {
 
-QString Place(int row, int col) {
-  return QStringLiteral("строка ") + QString::number(row + 1) + QStringLiteral(", столбец ") +
-         QString::number(col + 1);
-}
+QString Place(int row, int col) { return QString::fromStdString(CellPlace(row, col)); }
 
 namespace {
 

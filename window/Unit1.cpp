@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Errors.h"
-#include "engine/page/Page.h"
+#include "engine/page/PageTable.h"
+#include "engine/page/RunHandler.h"
 #include "window/ui_Unit1.h"  // the form, its details filled in by the build
 #include "window/Accessibility.h"
 #include "window/Application.h"
@@ -26,48 +26,27 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A page's controls as the shared page logic sees them: its order box, its
-// input grids, and the grids it writes (the result grid, or on a reset every
-// grid of the page, resized to the order first).
-class FormPage final : public PageControls {
- public:
-  FormPage(const TEdit* order, std::initializer_list<const TStringGrid*> inputs,
-           std::initializer_list<TStringGrid*> outputs, TEdit* answer = nullptr, bool resize = false)
-      : order_(order), inputs_(inputs), outputs_(outputs), answer_(answer), resize_(resize) {}
+}  // namespace
 
-  std::string OrderText() const override { return order_->text().toStdString(); }
-  std::string InputCell(int grid, int c, int r) const override {
-    return inputs_.at(grid)->cell(c, r).toStdString();
+// The form's controls as the page layer names them.
+class TForm1::Controls final : public PageControls {
+ public:
+  explicit Controls(TForm1& form) : form_(form) {}
+
+  std::string Text(Box box) const override { return form_.box(box)->text().toStdString(); }
+  std::string Cell(Grid grid, int c, int r) const override { return form_.grid(grid)->cell(c, r).toStdString(); }
+  void Resize(Grid grid, int n) override {
+    form_.grid(grid)->setColCount(n);
+    form_.grid(grid)->setRowCount(n);
   }
-  void OrderRead(int n) override {
-    if (!resize_) return;
-    for (TStringGrid* grid : outputs_) grid->setColCount(n);
-    for (TStringGrid* grid : outputs_) grid->setRowCount(n);
+  void SetCell(Grid grid, int c, int r, std::string_view text) override {
+    form_.grid(grid)->setCell(c, r, ToQString(text));
   }
-  void WriteCell(int c, int r, std::string_view text) override {
-    const QString shown = ToQString(text);
-    for (TStringGrid* grid : outputs_) grid->setCell(c, r, shown);
-  }
-  void WriteAnswer(std::string_view text) override { answer_->setText(ToQString(text)); }
+  void SetText(Box box, std::string_view text) override { form_.box(box)->setText(ToQString(text)); }
 
  private:
-  const TEdit* order_;
-  std::vector<const TStringGrid*> inputs_;
-  std::vector<TStringGrid*> outputs_;
-  TEdit* answer_;
-  bool resize_;
+  TForm1& form_;
 };
-
-void Run(PageAction action, FormPage page) {
-  DialogMessenger messenger;
-  RunPageAction(action, page, messenger);
-}
-
-void Reset(const TEdit* order, std::initializer_list<TStringGrid*> grids) {
-  Run(PageAction::Reset, FormPage(order, {}, grids, nullptr, true));
-}
-
-}  // namespace
 
 QMargins FrameAllowance(const QWidget& window) {
   const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
@@ -134,6 +113,24 @@ void TForm1::loadForm() {
   UpDown3 = ui_->UpDown3;
   N2 = ui_->N2;
   RichEdit1 = ui_->RichEdit1;
+  nameControls();
+}
+
+TStringGrid* TForm1::grid(Grid grid) const {
+  TStringGrid* const grids[] = {A1, A2, A3, O, M1, M2};
+  return grids[static_cast<int>(grid)];
+}
+
+TEdit* TForm1::box(Box box) const {
+  TEdit* const boxes[] = {Edit1, Edit2, Edit3, Edit4};
+  return boxes[static_cast<int>(box)];
+}
+
+// The grids and boxes take their accessible names from the page layer,
+// which announces results under the same names.
+void TForm1::nameControls() {
+  for (const Grid g : kGrids) grid(g)->setAccessibleName(ToQString(AccessibleName(g)));
+  for (const Box b : kBoxes) box(b)->setAccessibleName(ToQString(AccessibleName(b)));
 }
 
 // Each spinner drives its page's order box.
@@ -207,52 +204,26 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::N2Click(TObject*) { close(); }
 
-void TForm1::BitBtn1Click(TObject*) {
-  Run(PageAction::Add, FormPage(Edit2, {A1, A2}, {A3}));
-  AnnounceResultGrid(A3);
+// Every computing handler runs its row of the page table, then has the
+// result announced.
+void TForm1::runPage(Handler handler) {
+  Controls controls(*this);
+  DialogMessenger messenger;
+  Announce(this, ToQString(RunHandler(handler, controls, messenger)));
 }
 
-void TForm1::BitBtn2Click(TObject*) {
-  Run(PageAction::Subtract, FormPage(Edit2, {A1, A2}, {A3}));
-  AnnounceResultGrid(A3);
-}
-
-void TForm1::BitBtn3Click(TObject*) {
-  Run(PageAction::Multiply, FormPage(Edit2, {A1, A2}, {A3}));
-  AnnounceResultGrid(A3);
-}
-
-void TForm1::BitBtn4Click(TObject*) {
-  Run(PageAction::Determinant, FormPage(Edit3, {O}, {}, Edit1));
-  AnnounceAnswer(Edit1);
-}
-
-void TForm1::BitBtn5Click(TObject*) {
-  Run(PageAction::Inverse, FormPage(Edit4, {M1}, {M2}));
-  AnnounceResultGrid(M2);
-}
-
-void TForm1::UpDown1Click(TObject*, TUDBtnType) {
-  Reset(Edit2, {A1, A2, A3});
-  AnnounceReset(A1);
-}
-
-void TForm1::UpDown2Click(TObject*, TUDBtnType) {
-  Reset(Edit3, {O});
-  AnnounceReset(O);
-}
-
-void TForm1::UpDown3Click(TObject*, TUDBtnType) {
-  Reset(Edit4, {M1, M2});
-  AnnounceReset(M1);
-}
+void TForm1::BitBtn1Click(TObject*) { runPage(Handler::BitBtn1Click); }
+void TForm1::BitBtn2Click(TObject*) { runPage(Handler::BitBtn2Click); }
+void TForm1::BitBtn3Click(TObject*) { runPage(Handler::BitBtn3Click); }
+void TForm1::BitBtn4Click(TObject*) { runPage(Handler::BitBtn4Click); }
+void TForm1::BitBtn5Click(TObject*) { runPage(Handler::BitBtn5Click); }
+void TForm1::UpDown1Click(TObject*, TUDBtnType) { runPage(Handler::UpDown1Click); }
+void TForm1::UpDown2Click(TObject*, TUDBtnType) { runPage(Handler::UpDown2Click); }
+void TForm1::UpDown3Click(TObject*, TUDBtnType) { runPage(Handler::UpDown3Click); }
 
 void TForm1::FormCreate(TObject*) {
-  for (int c = 0; c < 2; ++c) {
-    for (int r = 0; r < 2; ++r) {
-      for (TStringGrid* grid : {A1, A2, A3, M1, M2, O}) grid->setCell(c, r, QStringLiteral("0"));
-    }
-  }
+  Controls controls(*this);
+  FillAtStart(controls);
 }
 
 }  // namespace tablor

@@ -1,6 +1,6 @@
 // The calculator window: its controls, loaded from Unit1.ui, and its ten
-// event handlers. A handler reads its page's controls, lets the engine
-// compute, and writes the results back; every handler runs through the
+// event handlers. A handler runs its row of the page layer's table over the
+// form's controls (PageTable.h); every handler runs through the
 // application's dispatch boundary (Application.h).
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/page/PageTable.h"
 #include "window/BitBtn.h"
 #include "window/Edit.h"
 #include "window/PageControl.h"
@@ -101,7 +102,13 @@ class TForm1 : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  class Controls;
+
   void loadForm();
+  void nameControls();
+  TStringGrid* grid(Grid grid) const;
+  TEdit* box(Box box) const;
+  void runPage(Handler handler);
   void bindSpinners();
   void placeWindow();
   void giveRoomToGrids();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/Arithmetic.h"
 #include "engine/Errors.h"
+#include "shared/PageCases.h"
 #include "support/EngineTest.h"
 
 namespace tablor {
@@ -65,52 +69,29 @@ TEST(Arithmetic, ComputesTheWholeResultGrid) {
   }
 }
 
-struct FailureRow {
-  const char* name;
-  Op op;
-  const char* left;
-  const char* right;
-  const char* message;
-  const char* shown;  // the result grid after the error, starting from "#" everywhere
-};
-
-const FailureRow kFailures[] = {
-    {"sum stops at the bad cell", Op::Sum, "1 2 / 3 4", "5 abc / 7 8",
-     "'abc' is not a valid floating point value", "6 # / 10 #"},
-    {"the left cell of a position first", Op::Difference, "1 x / 3 4", "5 y / 7 8",
-     "'x' is not a valid floating point value", "-4 # / -4 #"},
-    {"an empty cell", Op::Sum, "1 2 / 3 4", "1 2 / ~ 4", "'' is not a valid floating point value",
-     "2 # / # #"},
-    {"sum beyond the extended range", Op::Sum, "1 1e4932 / 1 1", "1 1e4932 / 1 1",
-     "Floating point overflow", "2 # / 2 #"},
-    {"difference beyond the extended range", Op::Difference, "-1e4932 1 / 1 1",
-     "1e4932 1 / 1 1", "Floating point overflow", "# # / # #"},
-    {"product stops in row order", Op::Product, "1 2 / 3 4", "5 6 / q 8",
-     "'q' is not a valid floating point value", "# # / # #"},
-    {"product reads row r, column k of the left first", Op::Product, "1 2 / p 4",
-     "5 6 / 7 8", "'p' is not a valid floating point value", "19 22 / # #"},
-    {"running sum beyond double", Op::Product, "1 0 / 0 1e200", "1 0 / 0 1e200",
-     "Floating point overflow", "1 0 / 0 #"},
-    {"product beyond the extended range", Op::Product, "1e4000 0 / 0 0", "1e4000 0 / 0 0",
-     "Floating point overflow", "# # / # #"},
-};
-
+// The shared page rows of the arithmetic page whose order box holds their
+// order, straight through the engine's loops: the error and the cells
+// written before it. The box's text is the message with its closing point.
 TEST(Arithmetic, AnErrorKeepsTheCellsWrittenBeforeIt) {
-  SeparatorGuard comma(U',');
-  for (const FailureRow& row : kFailures) {
-    SCOPED_TRACE(row.name);
-    const Grid left(row.left), right(row.right);
+  SeparatorGuard point(U'.');
+  const std::pair<const char*, Op> ops[] = {{"add", Op::Sum}, {"subtract", Op::Difference}, {"multiply", Op::Product}};
+  for (const test::PageCase& row : test::kPageCases) {
+    const auto op = std::find_if(std::begin(ops), std::end(ops), [&](const auto& o) { return row.action == std::string(o.first); });
+    if (op == std::end(ops) || *row.error == '\0') continue;
+    const Grid left(row.a), right(row.b);
+    if (row.order != std::to_string(left.Order())) continue;
+    SCOPED_TRACE(std::string(row.action) + " " + row.a + " | " + row.b);
     Grid result(left.Order());
     for (int c = 0; c < left.Order(); ++c) {
-      for (int r = 0; r < left.Order(); ++r) result.SetCell(c, r, "#");
+      for (int r = 0; r < left.Order(); ++r) result.SetCell(c, r, test::kUnwritten);
     }
     try {
-      RunOperation(row.op, left, right, result);
+      RunOperation(op->second, left, right, result);
       ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), row.message);
+      EXPECT_EQ(e.Message() + ".", row.error);
     }
-    EXPECT_EQ(result.Rows(), row.shown);
+    EXPECT_EQ(result.Rows(), row.result);
   }
 }
 

@@ -1,6 +1,6 @@
 // The WebAssembly module's binding under node: the module loads, and each
 // call of its TypeScript view (web/wasm/tablor-engine.d.ts) reaches the page
-// logic and brings its reply back as plain JS values.
+// layer and brings its reply back as plain JS values.
 // Usage: node wasm_binding_test.mjs <folder of tablor-engine.js and .wasm>
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -14,52 +14,92 @@ const engine = await createTablorEngine({ wasmBinary: readFileSync(join(folder, 
 
 // Rows in the tests' notation: "1 2 / 3 4", "~" an empty cell.
 const grid = (rows) => rows.split(' / ').map((row) => row.split(' ').map((w) => (w === '~' ? '' : w)));
-const reply = (fields) => ({ writes: [], answer: '', info: '', error: '', order: 2, ...fields });
-// "0" in every cell of an n x n grid, column by column or row by row.
-const zeros = (n, byRows) => {
+// A form whose controls hold `texts` ({ Edit2: '2', A1: grid(...) }); every
+// read is logged, and a control it does not hold reads as undefined.
+const form = (texts, log = []) => (control, col, row) => {
+  log.push(`${control} ${col},${row}`);
+  const text = texts[control];
+  return Array.isArray(text) ? text[row]?.[col] : text;
+};
+const reply = (fields) => ({ writes: [], resized: [], answer: '', info: '', error: '', announce: '', ...fields });
+// "0" in every cell of n x n grids, column by column or row by row.
+const zeros = (grids, n, byRows) => {
   const writes = [];
   for (let i = 0; i < n; ++i) {
-    for (let j = 0; j < n; ++j) writes.push(byRows ? { col: j, row: i, text: '0' } : { col: i, row: j, text: '0' });
+    for (let j = 0; j < n; ++j) {
+      for (const g of grids) writes.push(byRows ? { grid: g, col: j, row: i, text: '0' } : { grid: g, col: i, row: j, text: '0' });
+    }
   }
   return writes;
 };
+const cell = (g, col, row, text) => ({ grid: g, col, row, text });
 
-test('run: each action and its reply', () => {
+test('run: each handler and its reply', () => {
   engine.setSeparator('.');
   const cases = [
-    [['determinant', '2', grid('1 2 / 3 4'), []], reply({ answer: '-2' })],
-    [['determinant', '3', grid('0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9'), []],
-      reply({ answer: '4.16740210049116E-18', order: 3 })],
-    [['add', '2', grid('1 x / 3 4'), grid('1 2 / 3 4')],
-      reply({ writes: [{ col: 0, row: 0, text: '2' }, { col: 0, row: 1, text: '6' }],
+    [['BitBtn4Click', { Edit3: '2', O: grid('1 2 / 3 4') }], reply({ answer: '-2', announce: 'Определитель: -2' })],
+    [['BitBtn4Click', { Edit3: '3', O: grid('0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 0.9') }],
+      reply({ answer: '4.16740210049116E-18', announce: 'Определитель: 4.16740210049116E-18' })],
+    [['BitBtn1Click', { Edit2: '2', A1: grid('1 x / 3 4'), A2: grid('1 2 / 3 4') }],
+      reply({ writes: [cell('A3', 0, 0, '2'), cell('A3', 0, 1, '6')],
         error: "'x' is not a valid floating point value." })],
-    [['multiply', '2', grid('1 2 / 3 4'), grid('5 6 / 7 8')],
-      reply({ writes: [{ col: 0, row: 0, text: '19' }, { col: 1, row: 0, text: '22' },
-        { col: 0, row: 1, text: '43' }, { col: 1, row: 1, text: '50' }] })],
-    [['subtract', '2', grid('1e4932 0 / 0 0'), grid('-1e4932 0 / 0 0')], reply({ error: 'Floating point overflow.' })],
-    [['inverse', '2', grid('1 2 / 2 4'), []],
-      reply({ info: 'Для данной матрицы обратной не существует', writes: zeros(2, true) })],
-    [['inverse', '2', grid('4 7 / 2 6'), []],
-      reply({ writes: [{ col: 0, row: 0, text: '0.6' }, { col: 1, row: 0, text: '-0.7' },
-        { col: 0, row: 1, text: '-0.2' }, { col: 1, row: 1, text: '0.4' }] })],
-    [['reset', '3', [], []], reply({ writes: zeros(3, false), order: 3 })],
-    [['determinant', '5', grid('1 2 / 3 4'), []], reply({ error: "'5' is not a valid integer value.", order: 0 })],
-    [['determinant', '2', [['1']], []], reply({ error: "'' is not a valid floating point value." })],
-    [['determinant', '2', grid('ж 1 / 2 3'), []], reply({ error: "'ж' is not a valid floating point value." })],
-    [['transpose', '2', [], []], reply({ error: "Unknown page action 'transpose'", order: 0 })],
+    [['BitBtn3Click', { Edit2: '2', A1: grid('1 2 / 3 4'), A2: grid('5 6 / 7 8') }],
+      reply({ writes: [cell('A3', 0, 0, '19'), cell('A3', 1, 0, '22'), cell('A3', 0, 1, '43'), cell('A3', 1, 1, '50')],
+        announce: 'Результат, строка 1, столбец 1: 19' })],
+    [['BitBtn2Click', { Edit2: '2', A1: grid('1e4932 0 / 0 0'), A2: grid('-1e4932 0 / 0 0') }],
+      reply({ error: 'Floating point overflow.' })],
+    [['BitBtn5Click', { Edit4: '2', M1: grid('1 2 / 2 4') }],
+      reply({ info: 'Для данной матрицы обратной не существует', writes: zeros(['M2'], 2, true),
+        announce: 'Обратная матрица, строка 1, столбец 1: 0' })],
+    [['BitBtn5Click', { Edit4: '2', M1: grid('4 7 / 2 6') }],
+      reply({ writes: [cell('M2', 0, 0, '0.6'), cell('M2', 1, 0, '-0.7'), cell('M2', 0, 1, '-0.2'), cell('M2', 1, 1, '0.4')],
+        announce: 'Обратная матрица, строка 1, столбец 1: 0.6' })],
+    [['UpDown1Click', { Edit2: '3' }],
+      reply({ resized: ['A1', 'A2', 'A3'].map((g) => ({ grid: g, order: 3 })), writes: zeros(['A1', 'A2', 'A3'], 3, false),
+        announce: 'Первая матрица: 3 на 3, нули' })],
+    [['UpDown3Click', { Edit4: '2' }],
+      reply({ resized: ['M1', 'M2'].map((g) => ({ grid: g, order: 2 })), writes: zeros(['M1', 'M2'], 2, false),
+        announce: 'Матрица для обращения: 2 на 2, нули' })],
+    [['BitBtn4Click', { Edit3: '5', O: grid('1 2 / 3 4') }], reply({ error: "'5' is not a valid integer value." })],
+    [['BitBtn4Click', { Edit3: '2', O: [['1']] }], reply({ error: "'' is not a valid floating point value." })],
+    [['BitBtn4Click', { Edit3: '2', O: grid('ж 1 / 2 3') }], reply({ error: "'ж' is not a valid floating point value." })],
+    [['BitBtn4Click', { Edit3: '2', O: [[1, 2], [3, 4]] }], reply({ error: "'' is not a valid floating point value." })],
+    [['BitBtn4Click', {}], reply({ error: "'' is not a valid integer value." })],
+    [['transpose', {}], reply({ error: "Unknown handler 'transpose'" })],
   ];
-  for (const [args, expected] of cases) assert.deepEqual(engine.run(...args), expected, args.join(' | '));
+  for (const [[handler, texts], expected] of cases) {
+    assert.deepEqual(engine.run(handler, form(texts)), expected, `${handler} ${JSON.stringify(texts)}`);
+  }
+  assert.deepEqual(engine.run('BitBtn4Click', null), reply({ error: "'' is not a valid integer value." }));
+});
+
+test('run: a handler reads its own order box and grids only', () => {
+  engine.setSeparator('.');
+  const log = [];
+  engine.run('BitBtn4Click', form({ Edit3: '2', O: grid('1 2 / 3 4') }, log));
+  assert.deepEqual(log, ['Edit3 0,0', 'O 0,0', 'O 0,1', 'O 1,0', 'O 1,1']);
+});
+
+test('startUp, accessibleNames and cellPlace', () => {
+  assert.deepEqual(engine.startUp(), reply({ writes: zeros(['A1', 'A2', 'A3', 'M1', 'M2', 'O'], 2, false) }));
+  assert.deepEqual(engine.accessibleNames(), {
+    A1: 'Первая матрица', A2: 'Вторая матрица', A3: 'Результат', O: 'Матрица для определителя',
+    M1: 'Матрица для обращения', M2: 'Обратная матрица', Edit1: 'Определитель', Edit2: 'Порядок матриц',
+    Edit3: 'Порядок матрицы для определителя', Edit4: 'Порядок обратной матрицы',
+  });
+  assert.equal(engine.cellPlace(1, 0), 'строка 2, столбец 1');
 });
 
 test('setSeparator: one character, read by every later call', () => {
+  const determinant = (rows) => engine.run('BitBtn4Click', form({ Edit3: '2', O: grid(rows) })).answer;
   engine.setSeparator(',');
-  assert.equal(engine.run('determinant', '2', grid('0,5 0 / 0 3'), []).answer, '1,5');
+  assert.equal(determinant('0,5 0 / 0 3'), '1,5');
   for (const ignored of ['', '..', 'ab']) {
     engine.setSeparator(ignored);
-    assert.equal(engine.run('determinant', '2', grid('0,5 0 / 0 3'), []).answer, '1,5', `'${ignored}'`);
+    assert.equal(determinant('0,5 0 / 0 3'), '1,5', `'${ignored}'`);
   }
   engine.setSeparator('٫');  // U+066B, two UTF-8 bytes
-  assert.equal(engine.run('determinant', '2', grid('0٫5 0 / 0 3'), []).answer, '1٫5');
+  assert.equal(determinant('0٫5 0 / 0 3'), '1٫5');
   engine.setSeparator('.');
 });
 

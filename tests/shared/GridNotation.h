@@ -2,6 +2,9 @@
 //   "1 2 / 3 4"   rows top to bottom, split by " / ", cells split by blanks
 //   "~"           an empty cell
 //   "_"           a blank inside a cell: "_1,5_" is " 1,5 "
+//   "#"           in a grid a handler writes: a cell it did not write
+//                 (kUnwritten), the one mark every suite fills such a grid
+//                 with before the handler runs
 // Grid reads that notation and writes it back, so a grid compared with a
 // table row shows exactly which cell differs, blanks and empty cells too.
 #pragma once
@@ -12,6 +15,8 @@
 #include <vector>
 
 namespace tablor::test {
+
+inline constexpr char kUnwritten[] = "#";
 
 class Grid {
  public:

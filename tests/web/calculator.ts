@@ -11,10 +11,17 @@ export interface Cases {
   determinant: { why: string; rows: Cells; shown: string }[];
   inverse: { why: string; rows: Cells; shown: Cells | null }[];
   arithmetic: { why: string; op: Op; left: Cells; right: Cells; result: Cells }[];
-  arithmeticErrors: { why: string; op: Op; left: Cells; right: Cells; message: string; result: Cells }[];
-  determinantErrors: { why: string; rows: Cells; message: string }[];
-  // The page logic's own table: the order box's text, what the handler
-  // writes ("." a cell it did not write), its error box.
+  // Where Enter goes: the grids hold `enterInputs` before each row; `shown`
+  // is the shown page's result afterwards (A3's rows, the answer, M2's rows).
+  enterInputs: { grid: string; rows: Cells }[];
+  enter: {
+    why: string; page: number; focus: string; key: 'Enter' | 'Shift+Enter' | 'Ctrl+Enter';
+    shown: string; editorOpen: boolean;
+  }[];
+  // The mark of a cell a handler did not write.
+  unwritten: string;
+  // The page layer's table: the order box's text, what the handler writes
+  // (`unwritten` where it did not write), its error box.
   page: {
     action: 'add' | 'subtract' | 'multiply' | 'determinant' | 'inverse'; order: string;
     a: Cells; b: Cells | null; result: Cells | null; answer: string | null; error: string;

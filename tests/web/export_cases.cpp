@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shared/EnterCases.h"
 #include "shared/GridNotation.h"
 #include "shared/MatrixCases.h"
 #include "shared/PageCases.h"
@@ -59,6 +60,7 @@ void Table(const char* name, const Row (&rows)[N], Print print, bool last = fals
 int main() {
   using namespace tablor::test;
   std::printf("{\n");
+  std::printf("  \"unwritten\": %s,\n", Quoted(kUnwritten).c_str());
   Table("determinant", kDeterminantCases, [](const DeterminantCase& row) {
     return "\"why\": " + Quoted(row.why) + ", \"rows\": " + Cells(row.rows) + ", \"shown\": " + Quoted(row.shown);
   });
@@ -69,13 +71,13 @@ int main() {
     return "\"why\": " + Quoted(row.why) + ", \"op\": " + Op(row.op) + ", \"left\": " + Cells(row.left) +
            ", \"right\": " + Cells(row.right) + ", \"result\": " + Cells(row.result);
   });
-  Table("arithmeticErrors", kArithmeticErrorCases, [](const ArithmeticErrorCase& row) {
-    return "\"why\": " + Quoted(row.why) + ", \"op\": " + Op(row.op) + ", \"left\": " + Cells(row.left) +
-           ", \"right\": " + Cells(row.right) + ", \"message\": " + Quoted(row.message) +
-           ", \"result\": " + Cells(row.result);
+  Table("enterInputs", kEnterInputs, [](const EnterInput& row) {
+    return "\"grid\": " + Quoted(row.grid) + ", \"rows\": " + Cells(row.rows);
   });
-  Table("determinantErrors", kDeterminantErrorCases, [](const DeterminantErrorCase& row) {
-    return "\"why\": " + Quoted(row.why) + ", \"rows\": " + Cells(row.rows) + ", \"message\": " + Quoted(row.message);
+  Table("enter", kEnterCases, [](const EnterCase& row) {
+    return "\"why\": " + Quoted(row.why) + ", \"page\": " + std::to_string(row.page) + ", \"focus\": " +
+           Quoted(row.focus) + ", \"key\": " + Quoted(row.key) + ", \"shown\": " + Quoted(row.shown) +
+           ", \"editorOpen\": " + (row.editorOpen ? "true" : "false");
   });
   Table("page", kPageCases, [](const PageCase& row) {
     return "\"action\": " + Quoted(row.action) + ", \"order\": " + Quoted(row.order) + ", \"a\": " + Cells(row.a) +

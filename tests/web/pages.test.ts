@@ -26,31 +26,6 @@ test('arithmetic: every shared row', async ({ calc }) => {
   }
 });
 
-test('arithmetic: the error box, the cells written before the error kept', async ({ calc }) => {
-  for (const row of cases.arithmeticErrors) {
-    await test.step(row.why, async () => {
-      await calc.fill('A1', [['4', '4'], ['4', '4']]);
-      await calc.fill('A2', [['5', '5'], ['5', '5']]);
-      await compute(calc, 'Сложить');
-      await calc.expectRows('A3', [['9', '9'], ['9', '9']]);
-
-      await calc.fill('A1', row.left);
-      await calc.fill('A2', row.right);
-      await compute(calc, operation[row.op]);
-      await calc.expectErrorBox(row.message);
-      await calc.closeErrorBox();
-      await calc.expectRows('A3', row.result);
-      // Markup typed into a cell stays text: the box holds no element of it.
-      await expect(calc.errorBox.locator('.message *')).toHaveCount(0);
-    });
-  }
-  // The window goes on: corrected cells compute normally.
-  await calc.fill('A1', [['1', '1'], ['1', '1']]);
-  await calc.fill('A2', [['1', '1'], ['1', '1']]);
-  await compute(calc, 'Сложить');
-  await calc.expectRows('A3', [['2', '2'], ['2', '2']]);
-});
-
 test('determinant: every shared row', async ({ calc }) => {
   await calc.showPage(1);
   for (const row of cases.determinant) {
@@ -64,18 +39,8 @@ test('determinant: every shared row', async ({ calc }) => {
   }
 });
 
-test('determinant: the error box, the answer box unchanged', async ({ calc }) => {
+test('determinant: the other language\'s separator is no number', async ({ calc }) => {
   await calc.showPage(1);
-  for (const row of cases.determinantErrors) {
-    await test.step(row.why, async () => {
-      await calc.fill('O', row.rows);
-      await compute(calc, 'Вычислить определитель');
-      await calc.expectErrorBox(row.message);
-      await calc.closeErrorBox();
-      await expect(calc.answer).toHaveValue('Ответ');
-    });
-  }
-  // The other language's separator is no number here.
   const other = calc.separator === ',' ? '0.5' : '0,5';
   await calc.fill('O', [[other, '0'], ['0', '0']], true);
   await compute(calc, 'Вычислить определитель');
@@ -165,11 +130,13 @@ for (const p of [0, 1, 2]) {
         if (result !== null) {
           await calc.grid(result).evaluate((grid, mark) => {
             grid.querySelectorAll('input').forEach((cell) => { cell.value = mark; });
-          }, calc.local('.'));
+          }, cases.unwritten);
         }
         await page.getByRole('button', { name: buttonOf[row.action], exact: true }).click();
         if (row.error !== '') {
           await calc.expectErrorBox(row.error);
+          // Markup typed into a cell stays text: the box holds no element of it.
+          await expect(calc.errorBox.locator('.message *')).toHaveCount(0);
           await calc.closeErrorBox();
         } else {
           await expect(calc.errorBox).toBeHidden();
@@ -177,6 +144,16 @@ for (const p of [0, 1, 2]) {
         if (result !== null) await calc.expectRows(result, calc.localCells(row.result as Cells));
         if (p === 1) await expect(calc.answer).toHaveValue(row.answer !== null ? calc.local(row.answer) : 'Ответ');
         await calc.spinner(p).box.evaluate((box) => { box.textContent = box.getAttribute('aria-valuenow'); });
+        if (row.error === '') return;
+        // The window goes on: corrected cells compute without a box.
+        const n = row.a.length;
+        await calc.fill(input as string, diagonal(n, '1'));
+        if (row.b !== null) await calc.fill('A2', diagonal(n, '1'));
+        await page.getByRole('button', { name: buttonOf[row.action], exact: true }).click();
+        await expect(calc.errorBox).toBeHidden();
+        const d = { add: '2', subtract: '0', multiply: '1', determinant: '1', inverse: '1' }[row.action];
+        if (result !== null) await calc.expectRows(result, diagonal(n, d));
+        if (p === 1) await expect(calc.answer).toHaveValue('1');
       });
     }
   });

@@ -180,13 +180,15 @@ test.describe('a phone and the reflow width', () => {
         await keys.commit(block(rows));
       }],
     ];
+    // The determinant page's failing rows of the shared page table.
+    const failing = cases.page.filter((r) => r.action === 'determinant' && r.order === '2' && r.error !== '');
     for (const [route, enter] of routes) {
-      for (const row of cases.determinantErrors) {
-        await test.step(`${route}: ${row.why}`, async () => {
-          await enter(row.rows);
-          await calc.expectRows('O', calc.localCells(row.rows));
+      for (const row of failing) {
+        await test.step(`${route}: ${JSON.stringify(row.a)}`, async () => {
+          await enter(row.a);
+          await calc.expectRows('O', calc.localCells(row.a));
           await press(page.getByRole('button', { name: 'Вычислить определитель' }), hasTouch);
-          await calc.expectErrorBox(row.message);
+          await calc.expectErrorBox(row.error);
           const ok = await calc.errorBox.getByRole('button', { name: 'OK' }).boundingBox();
           expect(Math.min(ok?.width ?? 0, ok?.height ?? 0)).toBeGreaterThanOrEqual(hasTouch ? 44 : 24);
           const shown = await calc.errorBox.boundingBox();

@@ -2,7 +2,7 @@
 // limits and resets, Enter routed to the shown page's compute button, the
 // tab order, the keys between pages, the decimal separator of the browser's
 // language, and what a screen reader is told.
-import { cases, expect, gridNames, tabCaptions, test, type Calculator } from './calculator.js';
+import { cases, expect, gridNames, pageOfGrid, tabCaptions, test, type Calculator } from './calculator.js';
 
 const zeros = (n: number): string[][] => Array.from({ length: n }, () => Array<string>(n).fill('0'));
 
@@ -123,6 +123,46 @@ test('Enter clicks the shown page\'s compute button unless the focused control u
   await page.getByRole('button', { name: 'Сложить', exact: true }).focus();
   await page.keyboard.press('Enter');
   await calc.expectRows('A3', [['1', '1'], ['1', '1']]);
+});
+
+// The routing table both windows run: each row on a fresh page.
+test('Enter: every shared routing row', async ({ calc, page }) => {
+  const cellsOf = (rows: string): string[][] => rows.split(' / ').map((row) => row.split(' '));
+  const results = ['A3', 'Edit1', 'M2'];
+  for (const row of cases.enter) {
+    await test.step(row.why, async () => {
+      await page.reload();
+      await page.locator('html[data-ready=true]').waitFor();
+      for (const input of cases.enterInputs) {
+        await calc.showPage(pageOfGrid[input.grid]);
+        await calc.fill(input.grid, input.rows);
+      }
+      await calc.showPage(row.page);
+      const [name, editor] = row.focus.split(' ');
+      const grid = pageOfGrid[name] !== undefined;
+      if (grid) {
+        await calc.cell(name, 0, 0).click();
+        if (editor !== undefined) {
+          await page.keyboard.press('F2');
+          await expect(calc.grid(name)).toHaveClass(/is-editing/);
+        }
+      } else if (name === 'tabs') {
+        await calc.tab(row.page).focus();
+      } else {
+        await page.locator(`#${name}`).focus();
+      }
+      await page.keyboard.press(row.key.replace('Ctrl', 'Control'));
+      for (const [p, id] of results.entries()) {
+        const expected = p === row.page ? calc.local(row.shown) : p === 1 ? 'Ответ' : '0 0 / 0 0';
+        if (id === 'Edit1') await expect(calc.answer).toHaveValue(expected);
+        else await calc.expectRows(id, cellsOf(expected));
+      }
+      if (grid) {
+        if (row.editorOpen) await expect(calc.grid(name)).toHaveClass(/is-editing/);
+        else await expect(calc.grid(name)).not.toHaveClass(/is-editing/);
+      }
+    });
+  }
 });
 
 test('Tab order: the menu, the tab strip, then each page\'s controls as designed', async ({ calc, page }) => {

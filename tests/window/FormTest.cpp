@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "engine/Errors.h"
+#include "shared/EnterCases.h"
 #include "support/WindowTest.h"
 #include "window/Glyphs.h"
 
@@ -347,46 +348,24 @@ class FormTest : public FormFixture {
   }
 
   void enterRouting_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("focus");  // "O editor": the cell editor open
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("effect");  // computed, nothing, editor opened, editor closed
-    QTest::newRow("page 2, Edit1") << 1 << "Edit1" << 0 << "computed";
-    QTest::newRow("page 2, Edit3") << 1 << "Edit3" << 0 << "computed";
-    QTest::newRow("page 2, tab bar") << 1 << "tab bar" << 0 << "computed";
-    QTest::newRow("page 2, BitBtn4 itself") << 1 << "BitBtn4" << 0 << "computed";
-    QTest::newRow("page 2, O editor stays open") << 1 << "O editor" << 0 << "computed";
-    QTest::newRow("page 2, O opens its editor") << 1 << "O" << 0 << "editor opened";
-    QTest::newRow("page 2, Shift+Enter in Edit1") << 1 << "Edit1" << int(Qt::ShiftModifier) << "nothing";
-    QTest::newRow("page 2, Ctrl+Enter in Edit3") << 1 << "Edit3" << int(Qt::ControlModifier) << "nothing";
-    QTest::newRow("page 3, Edit4") << 2 << "Edit4" << 0 << "computed";
-    QTest::newRow("page 3, M2") << 2 << "M2" << 0 << "computed";
-    QTest::newRow("page 3, M1 editor stays open") << 2 << "M1 editor" << 0 << "computed";
-    QTest::newRow("page 3, M1 opens its editor") << 2 << "M1" << 0 << "editor opened";
-    QTest::newRow("page 3, tab bar") << 2 << "tab bar" << 0 << "computed";
-    QTest::newRow("page 1, Edit2") << 0 << "Edit2" << 0 << "nothing";
-    QTest::newRow("page 1, A3") << 0 << "A3" << 0 << "nothing";
-    QTest::newRow("page 1, tab bar") << 0 << "tab bar" << 0 << "nothing";
-    QTest::newRow("page 1, A1 editor closes") << 0 << "A1 editor" << 0 << "editor closed";
-    QTest::newRow("page 1, BitBtn1 focused") << 0 << "BitBtn1" << 0 << "computed";
-    QTest::newRow("page 1, BitBtn3 focused") << 0 << "BitBtn3" << 0 << "computed";
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kEnterCases)); ++i) QTest::newRow(kEnterCases[i].why) << i;
   }
 
   void enterRouting() {
-    QFETCH(int, page);
-    QFETCH(QString, focus);
-    QFETCH(int, modifiers);
-    QFETCH(QString, effect);
-    QVERIFY(Fill(F().A1, QStringLiteral("1 2 / 3 4")));
-    QVERIFY(Fill(F().A2, QStringLiteral("1 1 / 1 1")));
-    QVERIFY(ShowPage(1));
-    QVERIFY(Fill(F().O, QStringLiteral("1 2 / 3 4")));
-    QVERIFY(ShowPage(2));
-    QVERIFY(Fill(F().M1, QStringLiteral("1 0 / 0 4")));
-    QVERIFY(ShowPage(page));
+    QFETCH(int, index);
+    const EnterCase& row = kEnterCases[index];
+    for (const EnterInput& input : kEnterInputs) {
+      TStringGrid* grid = Grid(QString::fromUtf8(input.grid));
+      QVERIFY(ShowPage(grid == F().A1 || grid == F().A2 ? 0 : grid == F().O ? 1 : 2));
+      QVERIFY(Fill(grid, Local(QString::fromUtf8(input.rows))));
+    }
+    QVERIFY(ShowPage(row.page));
 
+    const QString focus = QString::fromUtf8(row.focus);
     const bool editor = focus.endsWith(QStringLiteral(" editor"));
-    QWidget* target = Named(focus.section(u' ', 0, 0) == u"tab" ? QStringLiteral("tab bar") : focus.section(u' ', 0, 0));
+    const QString name = focus.section(u' ', 0, 0);
+    QWidget* target = Named(name == u"tabs" ? QStringLiteral("tab bar") : name);
     QVERIFY(target != nullptr);
     if (auto* grid = qobject_cast<TStringGrid*>(target)) {
       QVERIFY(ClickCell(grid, 0, 0));
@@ -397,27 +376,19 @@ class FormTest : public FormFixture {
     } else {
       target->setFocus(Qt::TabFocusReason);
     }
-    QVERIFY(Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers)));
+    const QString key = QString::fromUtf8(row.key);
+    const Qt::KeyboardModifiers modifiers = key.startsWith(u"Shift") ? Qt::ShiftModifier
+                                            : key.startsWith(u"Ctrl") ? Qt::ControlModifier
+                                                                      : Qt::NoModifier;
+    QVERIFY(Key(Qt::Key_Return, modifiers));
 
-    const QString pageResult = page == 0   ? Rows(F().A3)
-                               : page == 1 ? F().Edit1->text()
-                                           : Rows(F().M2);
-    const QString computed = page == 0   ? (focus == u"BitBtn3" ? QStringLiteral("3 3 / 7 7") : QStringLiteral("2 3 / 4 5"))
-                             : page == 1 ? QStringLiteral("-2")
-                                         : Local(QStringLiteral("1 0 / 0 0.25"));
-    const QString untouched = page == 0 ? QStringLiteral("0 0 / 0 0")
-                              : page == 1 ? QStringLiteral("Ответ")
-                                          : QStringLiteral("0 0 / 0 0");
-    QCOMPARE(pageResult, effect == u"computed" ? computed : untouched);
+    const QString shown = row.page == 0 ? Rows(F().A3) : row.page == 1 ? F().Edit1->text() : Rows(F().M2);
+    QCOMPARE(shown, Local(QString::fromUtf8(row.shown)));
     // Only the shown page's button ever answers Enter.
-    if (page != 1) QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
-    if (page != 2) QCOMPARE(Rows(F().M2), QStringLiteral("0 0 / 0 0"));
-    if (page != 0) QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
-
-    if (auto* grid = qobject_cast<TStringGrid*>(target)) {
-      const bool open = effect == u"editor opened" || (editor && effect == u"computed");
-      QTRY_COMPARE(EditorOpen(grid), open);
-    }
+    if (row.page != 1) QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
+    if (row.page != 2) QCOMPARE(Rows(F().M2), QStringLiteral("0 0 / 0 0"));
+    if (row.page != 0) QCOMPARE(Rows(F().A3), QStringLiteral("0 0 / 0 0"));
+    if (auto* grid = qobject_cast<TStringGrid*>(target)) QTRY_COMPARE(EditorOpen(grid), row.editorOpen);
   }
 
   void ctrlTab() {

@@ -4,6 +4,7 @@
 #include "engine/Inverse.h"
 #include "shared/MatrixCases.h"
 #include "shared/PageCases.h"
+#include "shared/GridNotation.h"
 #include "shared/WindowCases.h"
 #include "support/WindowTest.h"
 
@@ -73,44 +74,6 @@ class PagesTest : public FormFixture {
     QCOMPARE(watcher.shown.size(), 0);
   }
 
-  void arithmeticErrors_data() {
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("right");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("result");  // A3 after the error; it held 9s before
-    for (const ArithmeticErrorCase& row : kArithmeticErrorCases) {
-      QTest::newRow(row.why) << QString(QChar(row.op)) << row.left << row.right << row.message << row.result;
-    }
-  }
-
-  void arithmeticErrors() {
-    QFETCH(QString, op);
-    QFETCH(QString, left);
-    QFETCH(QString, right);
-    QFETCH(QString, message);
-    QFETCH(QString, result);
-    // Cells of A3 that the failing handler does not reach keep these.
-    QVERIFY(Fill(F().A1, QStringLiteral("4 4 / 4 4")));
-    QVERIFY(Fill(F().A2, QStringLiteral("5 5 / 5 5")));
-    QVERIFY(Click(F().BitBtn1));
-    QCOMPARE(Rows(F().A3), QStringLiteral("9 9 / 9 9"));
-
-    QVERIFY(Fill(F().A1, Local(left)));
-    QVERIFY(Fill(F().A2, Local(right)));
-    watcher.Expect();
-    QVERIFY(Click(Operation(op)));
-    QVERIFY(VerifyErrorBox(OnlyBox(), message));
-    QCOMPARE(Rows(F().A3), result);
-
-    // The program goes on: corrected cells compute normally.
-    QVERIFY(Fill(F().A1, QStringLiteral("1 1 / 1 1")));
-    QVERIFY(Fill(F().A2, QStringLiteral("1 1 / 1 1")));
-    QVERIFY(Click(F().BitBtn1));
-    QCOMPARE(Rows(F().A3), QStringLiteral("2 2 / 2 2"));
-    QCOMPARE(watcher.shown.size(), 1);
-  }
-
   void otherSeparatorRejected() {
     const QString other = DecimalSeparator() == U',' ? QStringLiteral("0.5") : QStringLiteral("0,5");
     QVERIFY(TypeIntoCell(F().O, 0, 0, other));
@@ -140,23 +103,6 @@ class PagesTest : public FormFixture {
     QVERIFY(Click(F().BitBtn4));
     QCOMPARE(F().Edit1->text(), Local(answer));
     QCOMPARE(watcher.shown.size(), 0);
-  }
-
-  void determinantErrors_data() {
-    QTest::addColumn<QString>("rows");
-    QTest::addColumn<QString>("message");
-    for (const DeterminantErrorCase& row : kDeterminantErrorCases) QTest::newRow(row.why) << row.rows << row.message;
-  }
-
-  void determinantErrors() {
-    QFETCH(QString, rows);
-    QFETCH(QString, message);
-    QVERIFY(ShowPage(1));
-    QVERIFY(Fill(F().O, Local(rows)));
-    watcher.Expect();
-    QVERIFY(Click(F().BitBtn4));
-    QVERIFY(VerifyErrorBox(OnlyBox(), message));
-    QCOMPARE(F().Edit1->text(), QStringLiteral("Ответ"));
   }
 
   // The rows the engine tests run too, and the identity, which only shows
@@ -269,7 +215,7 @@ class PagesTest : public FormFixture {
     // Marks in the result grid show which cells the handler wrote.
     if (result != nullptr) {
       for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) result->setCell(c, r, Local(QStringLiteral(".")));
+        for (int r = 0; r < n; ++r) result->setCell(c, r, QString::fromUtf8(kUnwritten));
       }
     }
     if (*row.error != '\0') watcher.Expect();
@@ -281,6 +227,18 @@ class PagesTest : public FormFixture {
     }
     if (result != nullptr) QCOMPARE(Rows(result), Local(row.result));
     if (page == 1) QCOMPARE(F().Edit1->text(), row.answer != nullptr ? Local(row.answer) : QStringLiteral("Ответ"));
+    if (*row.error == '\0') return;
+
+    // The window goes on: corrected cells compute without a box.
+    order->setText(QString::number(n));
+    QVERIFY(Fill(input, Diagonal(n, QStringLiteral("1"))));
+    if (page == 0) QVERIFY(Fill(F().A2, Diagonal(n, QStringLiteral("1"))));
+    QVERIFY(Click(button));
+    QCOMPARE(watcher.shown.size(), 1);
+    const QString diagonal = action == u"add" ? QStringLiteral("2") : action == u"subtract" ? QStringLiteral("0")
+                                                                                            : QStringLiteral("1");
+    if (result != nullptr) QCOMPARE(Rows(result), Diagonal(n, diagonal));
+    if (page == 1) QCOMPARE(F().Edit1->text(), QStringLiteral("1"));
   }
 };
 

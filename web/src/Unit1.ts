@@ -1,8 +1,9 @@
 // The calculator window: its controls by the form's names, the ten event
-// handlers over the engine's page logic, Enter routed to the shown page's
-// compute button, and the keys between pages.
-import type { Action, PageReply, TablorEngine } from '../wasm/tablor-engine.js';
-import { AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
+// handlers over the page layer's table (each runs its row there and applies
+// the reply), Enter routed to the shown page's compute button, and the keys
+// between pages.
+import type { PageReply, TablorEngine } from '../wasm/tablor-engine.js';
+import { Announce } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
 import { Room } from './fit.js';
 import { isPlainEnter, keyboardFor, showText, TStringGrid } from './grid.js';
@@ -42,6 +43,7 @@ export class TForm1 {
 
   constructor(engine: TablorEngine, helpText: string, statusText: string) {
     this.engine = engine;
+    for (const [id, name] of Object.entries(engine.accessibleNames())) byId(id).setAttribute('aria-label', name);
     const grid = (id: string): TStringGrid => new TStringGrid(byId(id), engine);
     this.A1 = grid('A1');
     this.A2 = grid('A2');
@@ -185,57 +187,44 @@ export class TForm1 {
 
   // ---- the event handlers ----
 
-  private async showReply(reply: PageReply, grid: TStringGrid | null): Promise<boolean> {
+  private grid(name: string): TStringGrid {
+    const grids: Record<string, TStringGrid> = { A1: this.A1, A2: this.A2, A3: this.A3, O: this.O, M1: this.M1, M2: this.M2 };
+    return grids[name];
+  }
+
+  // What the page layer reads: an order box's text or a grid's cell.
+  private read(control: string, col: number, row: number): string {
+    const orders: Record<string, TUpDown> = { Edit2: this.UpDown1, Edit3: this.UpDown2, Edit4: this.UpDown3 };
+    if (orders[control] !== undefined) return orders[control].text;
+    return this.grid(control)?.cell(col, row) ?? '';
+  }
+
+  private async apply(reply: PageReply): Promise<void> {
     if (reply.info !== '') await ShowInfoMessage(reply.info);
-    if (grid !== null) for (const w of reply.writes) grid.setCell(w.col, w.row, w.text);
-    if (reply.answer !== '') this.setAnswer(reply.answer);
-    if (reply.error === '') return true;
-    await ShowErrorBox(reply.error);
-    return false;
-  }
-
-  private async arithmetic(action: Action): Promise<void> {
-    const reply = this.engine.run(action, this.UpDown1.text, this.A1.rows(), this.A2.rows());
-    if (await this.showReply(reply, this.A3)) AnnounceResultGrid(this.A3);
-  }
-
-  private async resize(spinner: TUpDown, grids: TStringGrid[]): Promise<void> {
-    const reply = this.engine.run('reset', spinner.text, [], []);
-    if (reply.error !== '') {
-      await ShowErrorBox(reply.error);
-      return;
+    for (const size of reply.resized) {
+      this.grid(size.grid).setColCount(size.order);
+      this.grid(size.grid).setRowCount(size.order);
     }
-    for (const g of grids) g.setColCount(reply.order);
-    for (const g of grids) g.setRowCount(reply.order);
-    for (const w of reply.writes) for (const g of grids) g.setCell(w.col, w.row, w.text);
-    AnnounceReset(grids[0]);
+    for (const w of reply.writes) this.grid(w.grid).setCell(w.col, w.row, w.text);
+    if (reply.answer !== '') this.setAnswer(reply.answer);
+    if (reply.error !== '') await ShowErrorBox(reply.error);
+    else Announce(reply.announce);
+  }
+
+  private runPage(handler: string): Promise<void> {
+    return this.apply(this.engine.run(handler, (control, col, row) => this.read(control, col, row)));
   }
 
   N2Click(): void { window.close(); }
 
-  BitBtn1Click(): Promise<void> { return this.arithmetic('add'); }
-  BitBtn2Click(): Promise<void> { return this.arithmetic('subtract'); }
-  BitBtn3Click(): Promise<void> { return this.arithmetic('multiply'); }
+  BitBtn1Click(): Promise<void> { return this.runPage('BitBtn1Click'); }
+  BitBtn2Click(): Promise<void> { return this.runPage('BitBtn2Click'); }
+  BitBtn3Click(): Promise<void> { return this.runPage('BitBtn3Click'); }
+  BitBtn4Click(): Promise<void> { return this.runPage('BitBtn4Click'); }
+  BitBtn5Click(): Promise<void> { return this.runPage('BitBtn5Click'); }
+  UpDown1Click(): Promise<void> { return this.runPage('UpDown1Click'); }
+  UpDown2Click(): Promise<void> { return this.runPage('UpDown2Click'); }
+  UpDown3Click(): Promise<void> { return this.runPage('UpDown3Click'); }
 
-  async BitBtn4Click(): Promise<void> {
-    const reply = this.engine.run('determinant', this.UpDown2.text, this.O.rows(), []);
-    if (await this.showReply(reply, null)) AnnounceAnswer(this.Edit1);
-  }
-
-  async BitBtn5Click(): Promise<void> {
-    const reply = this.engine.run('inverse', this.UpDown3.text, this.M1.rows(), []);
-    if (await this.showReply(reply, this.M2)) AnnounceResultGrid(this.M2);
-  }
-
-  UpDown1Click(): Promise<void> { return this.resize(this.UpDown1, [this.A1, this.A2, this.A3]); }
-  UpDown2Click(): Promise<void> { return this.resize(this.UpDown2, [this.O]); }
-  UpDown3Click(): Promise<void> { return this.resize(this.UpDown3, [this.M1, this.M2]); }
-
-  FormCreate(): void {
-    for (let c = 0; c < 2; ++c) {
-      for (let r = 0; r < 2; ++r) {
-        for (const g of [this.A1, this.A2, this.A3, this.M1, this.M2, this.O]) g.setCell(c, r, '0');
-      }
-    }
-  }
+  FormCreate(): void { void this.apply(this.engine.startUp()); }
 }

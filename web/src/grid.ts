@@ -12,6 +12,11 @@ export interface BlockText {
   joinCells(rows: string[][]): string;
 }
 
+// A cell's place as a screen reader speaks it, from the page layer.
+export interface CellNames {
+  cellPlace(row: number, col: number): string;
+}
+
 interface Place {
   col: number;
   row: number;
@@ -62,6 +67,7 @@ export class TStringGrid {
   readonly editing: boolean;
   private readonly name: string;
   private readonly blocks: BlockText;
+  private readonly places: CellNames;
   private readonly room: Room;
   private inputs: HTMLInputElement[][] = []; // [row][col]
   private current: Place = { col: 0, row: 0 };
@@ -71,9 +77,10 @@ export class TStringGrid {
   private computes = false;
   private touching = false; // the pointer pressed last was a finger or a pen
 
-  constructor(element: HTMLElement, engine: BlockText & TextCutter) {
+  constructor(element: HTMLElement, engine: BlockText & TextCutter & CellNames) {
     this.element = element;
     this.blocks = engine;
+    this.places = engine;
     this.room = new Room(engine, () => this.inputs.flat());
     this.editing = element.dataset.editing === 'true';
     this.name = element.getAttribute('aria-label') ?? '';
@@ -155,7 +162,7 @@ export class TStringGrid {
         keyboardFor(input, this.computes);
         input.readOnly = !this.editing;
         input.tabIndex = -1;
-        input.setAttribute('aria-label', `${this.name}, строка ${r + 1}, столбец ${c + 1}`);
+        input.setAttribute('aria-label', `${this.name}, ${this.places.cellPlace(r, c)}`);
         input.value = texts[r]?.[c] ?? '';
         const shown = document.createElement('span');
         shown.className = 'shown';

@@ -1,20 +1,25 @@
-// The engine's page logic for the web window, through embind: one call per
-// button or spinner, the block text of copy and paste, and the cut form of a
-// text wider than its box. Every error stays on this side: its error box text
+// The page layer for the web window, through embind: one call per handler
+// of the form, the start-up fill, the controls' accessible names and a
+// cell's place, the block text of copy and paste, and the cut form of a text
+// wider than its box. Every error stays on this side: its error box text
 // goes into the reply.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/DecimalSeparator.h"
 #include "engine/Errors.h"
+#include "engine/page/Announcement.h"
 #include "engine/page/BlockText.h"
+#include "engine/page/ErrorText.h"
 #include "engine/page/FitText.h"
-#include "engine/page/Page.h"
+#include "engine/page/PageTable.h"
+#include "engine/page/RunHandler.h"
 
 namespace tablor {
 namespace {
@@ -46,77 +51,83 @@ val ArrayOf(const CellRows& rows) {
   return out;
 }
 
-// The page's controls as the call passes them; result cells and the answer
-// go straight into the reply, so what was written before an error stays.
+// The form's controls as the call reads them; every write goes straight
+// into the reply, so what was written before an error stays.
 class ReplyPage final : public PageControls, public InfoMessenger {
  public:
-  ReplyPage(std::string order, CellRows a, CellRows b)
-      : order_(std::move(order)), grids_{std::move(a), std::move(b)} {}
+  explicit ReplyPage(val read) : read_(std::move(read)) {}
 
-  std::string OrderText() const override { return order_; }
-  // A cell the page did not pass reads as an empty text.
-  std::string InputCell(int grid, int c, int r) const override {
-    const CellRows& rows = grids_[grid];
-    if (r >= static_cast<int>(rows.size()) || c >= static_cast<int>(rows[r].size())) return {};
-    return rows[r][c];
+  std::string Text(Box box) const override { return Read(NameOf(box), 0, 0); }
+  std::string Cell(Grid grid, int c, int r) const override { return Read(NameOf(grid), c, r); }
+  void Resize(Grid grid, int n) override {
+    val size = val::object();
+    size.set("grid", std::string(NameOf(grid)));
+    size.set("order", n);
+    resized_.call<void>("push", size);
   }
-  void OrderRead(int n) override { reply_.set("order", n); }
-  void WriteCell(int c, int r, std::string_view text) override {
+  void SetCell(Grid grid, int c, int r, std::string_view text) override {
     val write = val::object();
+    write.set("grid", std::string(NameOf(grid)));
     write.set("col", c);
     write.set("row", r);
     write.set("text", std::string(text));
     writes_.call<void>("push", write);
   }
-  void WriteAnswer(std::string_view text) override { reply_.set("answer", std::string(text)); }
+  void SetText(Box, std::string_view text) override { reply_.set("answer", std::string(text)); }
   void ShowInfoMessage(std::string_view text) override { reply_.set("info", std::string(text)); }
 
   val& Reply() { return reply_; }
 
  private:
-  std::string order_;
-  CellRows grids_[2];
+  // A read that gives no string reads as an empty text.
+  std::string Read(std::string_view control, int c, int r) const {
+    if (read_.typeOf().as<std::string>() != "function") return {};
+    const val text = read_(std::string(control), c, r);
+    return text.isString() ? text.as<std::string>() : std::string();
+  }
+
+  val read_;
   val writes_ = val::array();
+  val resized_ = val::array();
   val reply_ = [this] {
     val reply = val::object();
     reply.set("writes", writes_);
+    reply.set("resized", resized_);
     reply.set("answer", std::string());
     reply.set("info", std::string());
     reply.set("error", std::string());
-    reply.set("order", 0);
+    reply.set("announce", std::string());
     return reply;
   }();
 };
 
-bool ActionNamed(const std::string& name, PageAction& action) {
-  static constexpr std::pair<std::string_view, PageAction> kActions[] = {
-      {"add", PageAction::Add},         {"subtract", PageAction::Subtract},
-      {"multiply", PageAction::Multiply}, {"determinant", PageAction::Determinant},
-      {"inverse", PageAction::Inverse}, {"reset", PageAction::Reset}};
-  for (const auto& [text, value] : kActions) {
-    if (name == text) {
-      action = value;
-      return true;
-    }
-  }
-  return false;
-}
-
-val Run(const std::string& actionName, const std::string& order, const val& a, const val& b) {
-  ReplyPage page(order, RowsFrom(a), RowsFrom(b));
+val Run(const std::string& handlerName, const val& read) {
+  ReplyPage page(read);
   try {
-    PageAction action;
-    if (!ActionNamed(actionName, action)) throw Exception("Unknown page action '" + actionName + "'");
-    RunPageAction(action, page, page);
-  } catch (const EAbort&) {
-    // a silent error: nothing to show
-  } catch (const Exception& error) {
-    page.Reply().set("error", ErrorBoxText(error.Message()));
+    const std::optional<Handler> handler = HandlerNamed(handlerName);
+    if (!handler) throw Exception("Unknown handler '" + handlerName + "'");
+    page.Reply().set("announce", RunHandler(*handler, page, page));
   } catch (...) {
-    page.Reply().set("error", ErrorBoxText(""));
+    page.Reply().set("error", ErrorBoxTextOf(std::current_exception()).value_or(""));
   }
   return page.Reply();
 }
+
+val StartUp() {
+  ReplyPage page(val::undefined());
+  FillAtStart(page);
+  return page.Reply();
+}
+
+// Every grid's and box's accessible name, by its control name.
+val AccessibleNames() {
+  val names = val::object();
+  for (const Grid grid : kGrids) names.set(std::string(NameOf(grid)), std::string(AccessibleName(grid)));
+  for (const Box box : kBoxes) names.set(std::string(NameOf(box)), std::string(AccessibleName(box)));
+  return names;
+}
+
+std::string Place(int row, int col) { return CellPlace(row, col); }
 
 // One character: the string's first code point, when it is the whole string.
 void SetSeparator(const val& separator) {
@@ -150,6 +161,9 @@ std::string Fit(const std::string& text, double room, const val& measure) {
 EMSCRIPTEN_BINDINGS(tablor_engine) {
   emscripten::function("setSeparator", &tablor::SetSeparator);
   emscripten::function("run", &tablor::Run);
+  emscripten::function("startUp", &tablor::StartUp);
+  emscripten::function("accessibleNames", &tablor::AccessibleNames);
+  emscripten::function("cellPlace", &tablor::Place);
   emscripten::function("splitCells", &tablor::Split);
   emscripten::function("isBlockText", &tablor::IsBlock);
   emscripten::function("joinCells", &tablor::Join);
