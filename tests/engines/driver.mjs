@@ -59,6 +59,10 @@ class FirefoxBrowser {
 
   constructor(browser, page) {
     this.name = 'firefox';
+    // Keys sent over WebDriver BiDi reach a focused button (keydown,
+    // keypress, keyup, all trusted) but Firefox ESR does not click it on
+    // Enter or Space; links and a form's implicit submission do take them.
+    this.keysClickButtons = false;
     this.browser = browser;
     this.page = page;
   }
@@ -153,6 +157,7 @@ class WebKitBrowser {
 
   constructor(driver, Key, driverProcess, display) {
     this.name = 'webkit';
+    this.keysClickButtons = true;
     this.driver = driver;
     this.Key = Key;
     this.driverProcess = driverProcess;
