@@ -63,6 +63,7 @@ class FirefoxBrowser {
     // keypress, keyup, all trusted) but Firefox ESR does not click it on
     // Enter or Space; links and a form's implicit submission do take them.
     this.keysClickButtons = false;
+    this.insertKeysCopyPaste = true;
     this.browser = browser;
     this.page = page;
   }
@@ -73,8 +74,6 @@ class FirefoxBrowser {
   }
 
   async resize(width, height) { await this.page.setViewport({ width, height }); }
-
-  async reload() { await this.page.reload(); }
 
   async centre(selector) {
     const handle = await this.page.waitForSelector(selector, { visible: true, timeout: 5000 });
@@ -158,6 +157,8 @@ class WebKitBrowser {
   constructor(driver, Key, driverProcess, display) {
     this.name = 'webkit';
     this.keysClickButtons = true;
+    // WebKitGTK has no Ctrl+Insert and Shift+Insert: no copy or paste event.
+    this.insertKeysCopyPaste = false;
     this.driver = driver;
     this.Key = Key;
     this.driverProcess = driverProcess;
@@ -165,27 +166,40 @@ class WebKitBrowser {
   }
 
   // The window sized so that its viewport is width x height: the window's
-  // frame is measured once and added.
+  // frame is measured and added. Resolves to the viewport it got, which is
+  // wider where the window cannot be as narrow.
   async resize(width, height) {
     const inner = () => this.driver.executeScript('return [innerWidth, innerHeight]');
     const rect = await this.driver.manage().window().getRect();
     const [w, h] = await inner();
     await this.driver.manage().window().setRect({ width: width + rect.width - w, height: height + rect.height - h, x: 0, y: 0 });
-    for (let i = 0; i < 50; ++i) {
-      const [nw, nh] = await inner();
-      if (nw === width && nh === height) return;
+    let got = await inner();
+    for (let i = 0; i < 50 && (got[0] !== width || got[1] !== height); ++i) {
       await new Promise((done) => setTimeout(done, 20));
+      got = await inner();
     }
-    const [nw, nh] = await inner();
-    throw new Error(`the viewport is ${nw} x ${nh}, not ${width} x ${height}`);
+    return got;
   }
 
+  // MiniBrowser's window is at least 447 px wide: a narrower viewport is a
+  // frame of that size holding the page (same origin), and the suite acts
+  // inside it.
   async open(url, { width, height }) {
+    await this.driver.switchTo().defaultContent();
+    this.framed = false;
     await this.driver.get(url);
-    await this.resize(width, height);
+    const [w, h] = await this.resize(width, height);
+    if (w === width && h === height) return;
+    if (w < width || h < height) throw new Error(`the viewport is ${w} x ${h}, not ${width} x ${height}`);
+    await this.driver.executeScript(`document.open();
+      document.write('<!doctype html><body style="margin:0"><iframe id="phone" style="border:0;display:block;width:${width}px;height:${height}px"></iframe>');
+      document.close();
+      document.getElementById('phone').src = arguments[0];`, url);
+    const { By } = await import('selenium-webdriver');
+    await this.driver.switchTo().frame(await this.driver.findElement(By.css('#phone')));
+    this.framed = true;
   }
 
-  async reload() { await this.driver.navigate().refresh(); }
 
   async element(selector) {
     const { By, until } = await import('selenium-webdriver');
@@ -195,9 +209,15 @@ class WebKitBrowser {
     return element;
   }
 
+  // WebKit counts two clicks on one spot within its double-click time as a
+  // double click, whatever came between: a second click on the same
+  // control waits that time out, as a user's next click would come.
   async click(selector) {
     const element = await this.element(selector);
+    const since = Date.now() - (this.lastClick?.selector === selector ? this.lastClick.at : 0);
+    if (since < 600) await new Promise((done) => setTimeout(done, 600 - since));
     await this.driver.actions().move({ origin: element }).press().release().perform();
+    this.lastClick = { selector, at: Date.now() };
   }
 
   async hover(selector) {
@@ -243,7 +263,18 @@ class WebKitBrowser {
     });
   }
 
-  async screenshot(file) { writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64')); }
+  async screenshot(file) {
+    let shot;
+    if (this.framed) {
+      const { By } = await import('selenium-webdriver');
+      await this.driver.switchTo().defaultContent();
+      shot = await this.driver.findElement(By.css('#phone')).takeScreenshot();
+      await this.driver.switchTo().frame(await this.driver.findElement(By.css('#phone')));
+    } else {
+      shot = await this.driver.takeScreenshot();
+    }
+    writeFileSync(file, Buffer.from(shot, 'base64'));
+  }
 
   async close() {
     try {
