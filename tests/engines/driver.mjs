@@ -126,12 +126,13 @@ class WebKitBrowser {
       ...process.env, DISPLAY: display.name, LANG: posix, LC_ALL: posix,
       LANGUAGE: `${posixLocale[locale]}:${locale.slice(0, 2)}`,
       // No accessibility bus or session services in a test run.
-      NO_AT_BRIDGE: '1', GTK_A11Y: 'none', WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+      NO_AT_BRIDGE: '1', GTK_A11Y: 'none',
     };
     const locales = localesFor(posixLocale[locale]);
     if (locales !== null) env.LOCPATH = locales;
     const driverProcess = spawn(process.env.TABLOR_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver',
       [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    endWithThisProcess(driverProcess);
     let driverErrors = '';
     driverProcess.stderr.on('data', (d) => { driverErrors = (driverErrors + d).slice(-4000); });
     try {
@@ -191,10 +192,12 @@ class WebKitBrowser {
     const [w, h] = await this.resize(width, height);
     if (w === width && h === height) return;
     if (w < width || h < height) throw new Error(`the viewport is ${w} x ${h}, not ${width} x ${height}`);
-    await this.driver.executeScript(`document.open();
-      document.write('<!doctype html><body style="margin:0"><iframe id="phone" style="border:0;display:block;width:${width}px;height:${height}px"></iframe>');
-      document.close();
-      document.getElementById('phone').src = arguments[0];`, url);
+    // Built through the DOM: the page's content policy allows no inline style.
+    await this.driver.executeScript(`const frame = document.createElement('iframe');
+      frame.id = 'phone';
+      frame.style.cssText = 'position: fixed; left: 0; top: 0; border: 0; width: ${width}px; height: ${height}px';
+      frame.src = arguments[0];
+      document.body.replaceChildren(frame);`, url);
     const { By } = await import('selenium-webdriver');
     await this.driver.switchTo().frame(await this.driver.findElement(By.css('#phone')));
     this.framed = true;
@@ -263,6 +266,7 @@ class WebKitBrowser {
     });
   }
 
+  // The viewport's picture; of the frame where the page is framed.
   async screenshot(file) {
     let shot;
     if (this.framed) {
@@ -291,6 +295,7 @@ function startXvfb() {
   return new Promise((done, fail) => {
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    endWithThisProcess(xvfb);
     let errors = '';
     xvfb.stderr.on('data', (d) => { errors = (errors + d).slice(-2000); });
     xvfb.once('error', fail);
@@ -300,6 +305,20 @@ function startXvfb() {
       number += d;
       if (number.includes('\n')) done({ name: `:${number.trim()}`, process: xvfb });
     });
+  });
+}
+
+// A child left over by a run that was stopped ends with it.
+const children = new Set();
+function endWithThisProcess(child) {
+  children.add(child);
+  child.once('exit', () => children.delete(child));
+}
+process.once('exit', () => { for (const child of children) child.kill(); });
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.once(signal, () => {
+    for (const child of children) child.kill();
+    process.exit(128 + (signal === 'SIGINT' ? 2 : 15));
   });
 }
 
