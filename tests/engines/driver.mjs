@@ -63,7 +63,7 @@ class FirefoxBrowser {
     // keypress, keyup, all trusted) but Firefox ESR does not click it on
     // Enter or Space; links and a form's implicit submission do take them.
     this.keysClickButtons = false;
-    this.insertKeysCopyPaste = true;
+    this.shiftInsertPastes = true;
     this.browser = browser;
     this.page = page;
   }
@@ -158,8 +158,9 @@ class WebKitBrowser {
   constructor(driver, Key, driverProcess, display) {
     this.name = 'webkit';
     this.keysClickButtons = true;
-    // WebKitGTK has no Ctrl+Insert and Shift+Insert: no copy or paste event.
-    this.insertKeysCopyPaste = false;
+    // WebKitGTK does not paste on Shift+Insert (no paste event), and a page
+    // cannot read the clipboard without asking.
+    this.shiftInsertPastes = false;
     this.driver = driver;
     this.Key = Key;
     this.driverProcess = driverProcess;

@@ -228,7 +228,7 @@ test('block paste and copy through the browser\'s clipboard', async () => {
   await browser.press('Control+v');
   await calc.expectRows('A1', [[calc.local('1.5'), '2'], ['4', '5']]);
   await browser.click(calc.cell('A2', 1, 1));
-  await browser.press(browser.insertKeysCopyPaste ? 'Shift+Insert' : 'Control+v');
+  await browser.press(browser.shiftInsertPastes ? 'Shift+Insert' : 'Control+v');
   await calc.expectRows('A2', [['0', '0'], ['0', calc.local('1.5')]]);
   assert.equal(await calc.text(calc.orderBox(0)), '2');
   await browser.click(button.add);
@@ -276,7 +276,7 @@ test('block paste and copy through the browser\'s clipboard', async () => {
   await calc.expectRows('A3', [['1', '2', '3'], ['4', '5', '6'], ['7', '8', '9']]);
   await browser.click(calc.cell('A3', 0, 0));
   await browser.press('Control+a');
-  await browser.press(browser.insertKeysCopyPaste ? 'Control+Insert' : 'Control+c');
+  await browser.press('Control+Insert');
   await eventually(async () => assert.equal((await lastCopy()).plain, '1\t2\t3\n4\t5\t6\n7\t8\t9'));
   await browser.click(calc.cell('A2', 0, 0));
   await browser.press('Control+v');
