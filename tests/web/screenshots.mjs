@@ -1,7 +1,8 @@
 // Screenshots of the web window as a user sees it, for a look by eye (not a
 // test): every page in a comma and a point language at 100 % and 200 %, the
 // error box and the information dialog, long results cut and a whole-text
-// tip, and a larger window.
+// tip, a larger window, and a phone upright and sideways and the reflow
+// width in light and dark.
 //   node tests/web/screenshots.mjs [OUT]   (default build/wasm/screenshots)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -92,6 +93,55 @@ for (const locale of ['ru-RU', 'en-US']) {
   await large.page.getByRole('button', { name: 'Вычислить обратную матрицу' }).click();
   await large.page.screenshot({ path: join(out, `${locale}-large-page3.png`) });
   await large.context.close();
+}
+// A phone upright and sideways (a finger, its keyboard's text through CDP)
+// and the reflow width of 320 px, light and dark: every page, the error box,
+// a cut result's tip after a tap.
+const narrow = [
+  ['phone', { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+  ['phone-landscape', { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+  ['reflow-320', { viewport: { width: 320, height: 256 }, deviceScaleFactor: 1 }],
+];
+for (const [name, device] of narrow) {
+  for (const colorScheme of ['light', 'dark']) {
+    const context = await browser.newContext({ locale: 'ru-RU', colorScheme, ...device });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.locator('html[data-ready=true]').waitFor();
+    const cdp = await context.newCDPSession(page);
+    const press = (target) => (device.hasTouch ? target.tap() : target.click());
+    const shot = (what) => page.screenshot({ path: join(out, `${name}-${colorScheme}-${what}.png`) });
+    const fill = async (grid, rows) => {
+      for (const [r, cells] of rows.entries()) {
+        for (const [c, text] of cells.entries()) {
+          await press(page.locator(`#${grid} [role=row]`).nth(r).locator('input').nth(c));
+          await cdp.send('Input.insertText', { text });
+        }
+      }
+    };
+    await fill('A1', [['1', '2,5'], ['3', '4']]);
+    await press(page.getByRole('button', { name: 'Умножить' }));
+    await shot('page1');
+    await press(page.getByRole('tab', { name: 'Вычисление определителя' }));
+    await press(page.locator('#UpDown2 .up'));
+    await fill('O', [['0,1', '0,2', '0,3'], ['0,7', '0,8', '0,9'], ['0,4', '0,5', '0,6']]);
+    await press(page.getByRole('button', { name: 'Вычислить определитель' }));
+    await shot('page2');
+    await press(page.locator('#O input').first());
+    await cdp.send('Input.insertText', { text: 'x' });
+    await press(page.getByRole('button', { name: 'Вычислить определитель' }));
+    await shot('error');
+    await press(page.locator('#ErrorBox .ok'));
+    await press(page.getByRole('tab', { name: 'Вычисление обратной матрицы' }));
+    await press(page.locator('#UpDown3 .up'));
+    await fill('M1', [['0,1', '0,2', '0,3'], ['0,4', '0,5', '0,6'], ['0,7', '0,8', '0,9']]);
+    await press(page.getByRole('button', { name: 'Вычислить обратную матрицу' }));
+    await press(page.locator('#M2 input').nth(1));
+    await shot('page3-tip');
+    await press(page.getByRole('tab', { name: 'Справка' }));
+    await shot('page4');
+    await context.close();
+  }
 }
 await browser.close();
 await server.close();

@@ -5,7 +5,7 @@ import type { Action, PageReply, TablorEngine } from '../wasm/tablor-engine.js';
 import { AnnounceAnswer, AnnounceReset, AnnounceResultGrid } from './announce.js';
 import { isModalOpen, ShowErrorBox, ShowInfoMessage } from './display.js';
 import { Room } from './fit.js';
-import { isPlainEnter, showText, TStringGrid } from './grid.js';
+import { isPlainEnter, keyboardFor, showText, TStringGrid } from './grid.js';
 import { watchTips } from './tip.js';
 import { TUpDown } from './updown.js';
 
@@ -67,6 +67,7 @@ export class TForm1 {
   private fitAnswerBox(): Room {
     const room = new Room(this.engine, () => [this.Edit1]);
     const frame = this.Edit1.parentElement as HTMLElement;
+    keyboardFor(this.Edit1, true);
     let pointed = false;
     this.Edit1.addEventListener('mousedown', () => { pointed = document.activeElement !== this.Edit1; });
     this.Edit1.addEventListener('focus', () => {

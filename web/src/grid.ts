@@ -1,8 +1,10 @@
 // The cell grid (input and result variants): cells addressed column first,
 // a current cell and a selected range, typing into an input grid's cells
 // (every keystroke is the cell's text at once), copy and paste of blocks.
-// A cell not open for typing shows its text fitted to its width.
+// A cell not open for typing shows its text fitted to its width. A tap on
+// an input cell opens it for typing, as a typed key would.
 import { Room, type TextCutter } from './fit.js';
+import { watchInputMethod } from './ime.js';
 
 export interface BlockText {
   splitCells(text: string, maxRows: number, maxCols: number): string[][];
@@ -43,11 +45,21 @@ function htmlTable(rows: string[][]): string {
   return table.outerHTML;
 }
 
+// A phone's keyboard for a cell: the full one, since a number here has a
+// sign, a separator of the browser's language and an exponent `E`, and the
+// digit pads ("decimal", "numeric") lack the minus or the E on some phones;
+// nothing corrected, capitalised or spell-checked. Its Enter key computes
+// on a page with a default button and closes the editor elsewhere.
+export function keyboardFor(box: HTMLInputElement, enterComputes: boolean): void {
+  box.inputMode = 'text';
+  box.enterKeyHint = enterComputes ? 'go' : 'done';
+  box.autocapitalize = 'off';
+  box.setAttribute('autocorrect', 'off');
+}
+
 export class TStringGrid {
   readonly element: HTMLElement;
   readonly editing: boolean;
-  // Whether Enter in a cell's editor belongs to the page's default button.
-  enterComputes = false;
   private readonly name: string;
   private readonly blocks: BlockText;
   private readonly room: Room;
@@ -56,6 +68,8 @@ export class TStringGrid {
   private anchor: Place = { col: 0, row: 0 };
   private editor: HTMLInputElement | null = null;
   private dragging = false;
+  private computes = false;
+  private touching = false; // the pointer pressed last was a finger or a pen
 
   constructor(element: HTMLElement, engine: BlockText & TextCutter) {
     this.element = element;
@@ -67,18 +81,31 @@ export class TStringGrid {
     element.setAttribute('aria-multiselectable', 'true');
     if (!this.editing) element.setAttribute('aria-readonly', 'true');
     element.addEventListener('keydown', (e) => this.onKeyDown(e));
+    element.addEventListener('pointerdown', (e) => { this.touching = e.pointerType !== 'mouse'; });
     element.addEventListener('mousedown', (e) => this.onMouseDown(e));
     element.addEventListener('mouseover', (e) => this.onMouseOver(e));
     element.addEventListener('dblclick', (e) => this.onDoubleClick(e));
     element.addEventListener('focusin', (e) => this.onFocusIn(e));
     element.addEventListener('focusout', (e) => this.onFocusOut(e));
-    element.addEventListener('beforeinput', (e) => this.onBeforeInput(e));
     element.addEventListener('copy', (e) => this.onCopy(e));
     element.addEventListener('cut', (e) => this.onCut(e));
     element.addEventListener('paste', (e) => this.onPaste(e));
     element.addEventListener('drop', (e) => e.preventDefault());
     document.addEventListener('mouseup', () => { this.dragging = false; });
+    watchInputMethod(element, {
+      isEditing: () => this.editor !== null,
+      openReplacing: (input) => this.openAt(input),
+      closeEditor: () => this.leaveEditor(),
+      pasteBlock: (text) => this.blocks.isBlockText(text) && this.pasteAtCurrent(text),
+    });
     this.build(2, 2);
+  }
+
+  // Whether Enter in a cell's editor belongs to the page's default button.
+  get enterComputes(): boolean { return this.computes; }
+  set enterComputes(computes: boolean) {
+    this.computes = computes;
+    for (const input of this.inputs.flat()) keyboardFor(input, computes);
   }
 
   get colCount(): number { return this.inputs[0]?.length ?? 0; }
@@ -125,6 +152,7 @@ export class TStringGrid {
         input.type = 'text';
         input.autocomplete = 'off';
         input.spellcheck = false;
+        keyboardFor(input, this.computes);
         input.readOnly = !this.editing;
         input.tabIndex = -1;
         input.setAttribute('aria-label', `${this.name}, строка ${r + 1}, столбец ${c + 1}`);
@@ -302,17 +330,26 @@ export class TStringGrid {
     }
   }
 
-  // Text arriving by other ways than a key (an input method, say) opens
-  // the editor as typing does.
-  private onBeforeInput(e: InputEvent): void {
-    if (this.editor === null && this.editing && e.inputType.startsWith('insert')) this.openEditor(false);
+  // The editor of the cell of `input`, its text selected to be replaced.
+  private openAt(input: HTMLInputElement): boolean {
+    const place = this.placeOf(input);
+    if (place === null || !this.editing) return false;
+    if (place.col !== this.current.col || place.row !== this.current.row) this.moveTo(place, false);
+    this.openEditor(true);
+    return true;
   }
 
+  // A tap opens the cell for typing (a finger selects no range).
   private onMouseDown(e: MouseEvent): void {
     const place = this.placeOf(e.target);
     if (place === null || e.button !== 0) return;
     if (this.editor !== null && this.editor === e.target) return; // the caret moves in the editor
     e.preventDefault();
+    if (this.touching) {
+      this.moveTo(place, false);
+      this.openEditor(true);
+      return;
+    }
     this.moveTo(place, e.shiftKey);
     this.dragging = true;
   }
@@ -333,9 +370,12 @@ export class TStringGrid {
     this.openEditor(false);
   }
 
+  // The focus put on another cell some other way (a reader, a script)
+  // closes the editor it leaves.
   private onFocusIn(e: FocusEvent): void {
     const place = this.placeOf(e.target);
     if (place === null || (place.col === this.current.col && place.row === this.current.row)) return;
+    if (this.editor !== null && this.editor !== e.target) this.leaveEditor();
     this.current = place;
     this.anchor = { ...place };
     this.showCurrent();
@@ -370,9 +410,15 @@ export class TStringGrid {
     }
     if (this.editor !== null && !this.blocks.isBlockText(text)) return;
     e.preventDefault();
+    this.pasteAtCurrent(text);
+  }
+
+  private pasteAtCurrent(text: string): boolean {
+    if (!this.editing) return false;
     this.leaveEditor();
     const { col, row } = this.current;
     const rows = this.blocks.splitCells(text, this.rowCount - row, this.colCount - col);
     rows.forEach((cells, r) => cells.forEach((cell, c) => this.setCell(col + c, row + r, cell)));
+    return true;
   }
 }

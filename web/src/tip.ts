@@ -1,7 +1,8 @@
 // The whole text of a cut box, one step away: a tip at the box while the
 // pointer is on the box or on the tip itself, or while the box has the focus.
 // It stays until then, and Esc hides it without moving the focus (WCAG
-// 1.4.13). Readers hear the whole text from the box itself, so the tip is
+// 1.4.13). A finger has no hover: a tap on the box focuses it, a long press
+// points at it, and a tap anywhere else hides the tip. Readers hear the whole text from the box itself, so the tip is
 // hidden from them.
 import { isModalOpen } from './display.js';
 
@@ -72,12 +73,41 @@ export function refreshTip(): void {
   });
 }
 
+// Pointing at nothing keeps a dismissed tip dismissed.
 function point(box: HTMLElement | null): void {
   if (box === hovered) return;
   hovered = box;
   focusCameLast = false;
-  dismissed = null;
+  if (box !== null) dismissed = null;
   refreshTip();
+}
+
+// A press held this long without a pan is a long press.
+const longPress = 500;
+
+function watchFingers(element: HTMLElement): void {
+  let pressed = 0;
+  const release = (): void => { clearTimeout(pressed); };
+  const pointAgain = (box: HTMLElement): void => {
+    hovered = null;
+    point(box);
+  };
+  document.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') return;
+    const target = e.target as Node | null;
+    const box = boxOf(target);
+    release();
+    if (box !== null) pressed = setTimeout(() => pointAgain(box), longPress);
+    if (shownFor === null || shownFor.contains(target) || element.contains(target)) return;
+    dismissed = shownFor;
+    hide();
+  }, { capture: true });
+  document.addEventListener('pointerup', release);
+  document.addEventListener('pointercancel', release);
+  document.addEventListener('contextmenu', (e) => {
+    const box = boxOf(e.target);
+    if (box !== null) pointAgain(box);
+  });
 }
 
 export function watchTips(): void {
@@ -112,4 +142,5 @@ export function watchTips(): void {
     dismissed = shownFor;
     hide();
   }, { capture: true });
+  watchFingers(element);
 }
