@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tablor and runs every test: the release build (all tests), the
 # engine as WebAssembly (its tests and the module's binding under node), the
-# web window's site and its Playwright suite in headless chromium, then
+# web window's site, its Playwright suite in headless chromium and its
+# cross-engine suite in Firefox ESR and WebKitGTK, then
 # the debug build (engine tests again, so that no flag test passes only
 # because of how the optimiser ordered it, or only without optimisation).
 # At the end a table gives every stage's seconds.
@@ -34,6 +35,9 @@ web_tests() {
   npx playwright test -c tests/web/playwright.config.ts
 }
 stage web-tests web_tests
+# The same tables, boxes, clipboard, keys and layout in Debian's Firefox ESR
+# and WebKitGTK, in both languages.
+stage engines-tests npm run test:engines
 
 stage debug-build build debug engine_tests engine_allocation_tests
 stage debug-tests ctest --preset debug -j "$jobs" -L engine

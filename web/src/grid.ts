@@ -268,6 +268,13 @@ export class TStringGrid {
   get isEditing(): boolean { return this.editor !== null; }
 
   private onKeyDown(e: KeyboardEvent): void {
+    // Ctrl+Insert copies as Ctrl+C does, in browsers that lack the binding
+    // too (WebKitGTK): the same copy event, through the browser's command.
+    if (e.key === 'Insert' && e.ctrlKey && !e.shiftKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      document.execCommand('copy');
+      return;
+    }
     if (this.editor !== null) this.onEditorKey(e);
     else this.onGridKey(e);
   }
