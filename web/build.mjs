@@ -1,6 +1,6 @@
 // Builds the web window's site: node web/build.mjs [--engine DIR] [--out DIR]
-// The page, its styles and its bundled script, the engine's module (from the
-// wasm build), the icons, the manifest and the service worker that caches
+// The page, its styles and the head's first script inline, its bundled
+// script, the engine's module (from the wasm build), the icons, the manifest and the service worker that caches
 // every file. The help text and the status bar's sentence come from the
 // desktop's form, with the window's caption (from the project's name and
 // version) and the maker's details of the build settings TABLOR_WEB_ADDRESS
@@ -90,14 +90,32 @@ const styles = await esbuild.build({
   logLevel: 'warning',
 });
 const css = styles.outputFiles[0].text.trimEnd();
-const cssHash = createHash('sha256').update(css).digest('base64');
+// So does the head's first script, which starts the engine's module on its
+// way before the window is parsed.
+const boot = await esbuild.build({
+  entryPoints: [join(root, 'web/src/head.ts')],
+  write: false,
+  bundle: true,
+  format: 'iife',
+  target: 'es2022',
+  minify: true,
+  legalComments: 'none',
+  logLevel: 'warning',
+});
+const bootScript = boot.outputFiles[0].text.trimEnd();
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 const page = read('web/index.html');
 const link = '<link rel="stylesheet" href="app.css">';
-if (!page.includes(link) || !page.includes("style-src 'self'")) throw new Error('web/index.html lacks its style sheet or its style-src');
+const bootTag = '<script src="boot.js"></script>';
+for (const needed of [link, bootTag, "style-src 'self'", "script-src 'self'"]) {
+  if (!page.includes(needed)) throw new Error(`web/index.html lacks ${needed}`);
+}
 writeFileSync(join(out, 'index.html'), page
   .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
   .replace(link, `<style>${css}</style>`)
-  .replace("style-src 'self'", `style-src 'self' 'sha256-${cssHash}'`));
+  .replace(bootTag, `<script>${bootScript}</script>`)
+  .replace("style-src 'self'", `style-src 'self' ${sha256(css)}`)
+  .replace("script-src 'self'", `script-src 'self' ${sha256(bootScript)}`));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
 copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
 for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
