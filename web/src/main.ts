@@ -11,12 +11,13 @@ import { TForm1 } from './Unit1.js';
 declare const TABLOR_HELP_TEXT: string;
 declare const TABLOR_STATUS_TEXT: string;
 
-// The worker fetches every file to keep it: only once the window works.
+// The worker fetches every file to keep it: only once the window works and
+// its first frame is drawn.
 function keepForOffline(): void {
   if (!('serviceWorker' in navigator)) return;
-  setTimeout(() => {
+  requestAnimationFrame(() => setTimeout(() => {
     navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it */ });
-  }, 0);
+  }, 0));
 }
 
 type Receive = (instance: WebAssembly.Instance, module: WebAssembly.Module) => void;
@@ -41,7 +42,7 @@ async function start(): Promise<void> {
   const boot = booted();
   const engine = await makeEngine(boot);
   performance.mark('tablor-engine');
-  engine.setSeparator(boot.separator);
+  engine.setSeparator(boot.separator());
   window.addEventListener('languagechange', () => engine.setSeparator(decimalSeparator(navigator.language)));
   const form = new TForm1(engine, TABLOR_HELP_TEXT, TABLOR_STATUS_TEXT);
   (window as unknown as { Form1: TForm1 }).Form1 = form;
