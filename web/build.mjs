@@ -123,12 +123,7 @@ writeFileSync(join(out, 'index.html'), page
   .replace("script-src 'self'", `script-src 'self' ${sha256(bootScript)}`));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
 copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
-// The glue minified as the page's script is (its local names shortened;
-// the emscripten build keeps them): a little less to send and to parse.
-copyFileSync(join(args.engine, 'tablor-engine.wasm'), join(out, 'tablor-engine.wasm'));
-const glue = readFileSync(join(args.engine, 'tablor-engine.js'), 'utf8');
-writeFileSync(join(out, 'tablor-engine.js'), process.env.TABLOR_SITE_DEBUG !== undefined ? glue
-  : (await esbuild.transform(glue, { minify: true, format: 'esm', target: 'es2022', legalComments: 'none' })).code);
+for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
 
 // The icons a phone installs the page with, drawn from data/tablor.svg: 192
 // and 512 px, and a maskable one whose drawing keeps inside the circle of
