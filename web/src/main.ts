@@ -42,7 +42,7 @@ async function start(): Promise<void> {
   const boot = booted();
   const engine = await makeEngine(boot);
   performance.mark('tablor-engine');
-  engine.setSeparator(boot.separator());
+  engine.setSeparator(boot.separator);
   window.addEventListener('languagechange', () => engine.setSeparator(decimalSeparator(navigator.language)));
   const form = new TForm1(engine, TABLOR_HELP_TEXT, TABLOR_STATUS_TEXT);
   (window as unknown as { Form1: TForm1 }).Form1 = form;
