@@ -96,7 +96,7 @@ for (let i = 0; i < runs; ++i) {
 console.log(`navigation to the first compute possible, median of ${runs}:`);
 console.log(`  first visit ${ms(median(first))} (fastest ${ms(Math.min(...first))}), visit again ${ms(median(again))}`);
 console.log(`  floors: a module script ${ms(median(floors.plain))}, one that reads the separator ${ms(median(floors.intl))}`);
-console.log(`  first visit / the floor that reads the separator: ${(median(first) / median(floors.intl)).toFixed(2)}`);
+console.log(`  first visit / the floor that reads the separator: ${(median(first) / median(floors.intl)).toFixed(2)} (fastest / fastest ${(Math.min(...first) / Math.min(...floors.intl)).toFixed(2)})`);
 console.log(`  first contentful paint: first visit ${ms(median(paints.first))}, floors ${ms(median(paints.plain))} and ${ms(median(paints.intl))}`);
 console.log(`  first visit's marks: glue loaded ${ms(median(stepTimes['tablor-glue']))}, engine made ${ms(median(stepTimes['tablor-engine']))}, window bound ${ms(median(stepTimes['tablor-ready']))}`);
 console.log('transferred on the first visit (gzip from the server; bytes with headers, body):');
