@@ -1,11 +1,13 @@
 // Builds the web window's site: node web/build.mjs [--engine DIR] [--out DIR]
-// The page, its styles and its bundled script, the engine's module (from the
-// wasm build), the icons, the manifest and the service worker that caches
+// The page, its styles and the head's first script inline, its bundled
+// script, the engine's module (from the wasm build), the icons (the phone's
+// drawn by rsvg-convert), the manifest and the service worker that caches
 // every file. The help text and the status bar's sentence come from the
 // desktop's form, with the window's caption (from the project's name and
 // version) and the maker's details of the build settings TABLOR_WEB_ADDRESS
 // and TABLOR_CONTACT_EMAIL (their defaults in cmake/Options.cmake; the
 // environment may set others).
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -90,17 +92,68 @@ const styles = await esbuild.build({
   logLevel: 'warning',
 });
 const css = styles.outputFiles[0].text.trimEnd();
-const cssHash = createHash('sha256').update(css).digest('base64');
+// So does the head's first script, which starts the engine's module on its
+// way before the window is parsed.
+const boot = await esbuild.build({
+  entryPoints: [join(root, 'web/src/head.ts')],
+  write: false,
+  bundle: true,
+  format: 'iife',
+  target: 'es2022',
+  minify: true,
+  legalComments: 'none',
+  logLevel: 'warning',
+});
+const bootScript = boot.outputFiles[0].text.trimEnd();
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 const page = read('web/index.html');
 const link = '<link rel="stylesheet" href="app.css">';
-if (!page.includes(link) || !page.includes("style-src 'self'")) throw new Error('web/index.html lacks its style sheet or its style-src');
+const bootTag = '<script src="boot.js"></script>';
+for (const needed of [link, bootTag, "style-src 'self'", "script-src 'self'"]) {
+  if (!page.includes(needed)) throw new Error(`web/index.html lacks ${needed}`);
+}
+// The colour of the browser's bar and of an installed window's title bar.
+const themeColor = '#3333cc';
 writeFileSync(join(out, 'index.html'), page
   .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
+  .replaceAll('@TABLOR_THEME_COLOR@', themeColor)
   .replace(link, `<style>${css}</style>`)
-  .replace("style-src 'self'", `style-src 'self' 'sha256-${cssHash}'`));
+  .replace(bootTag, `<script>${bootScript}</script>`)
+  .replace("style-src 'self'", `style-src 'self' ${sha256(css)}`)
+  .replace("script-src 'self'", `script-src 'self' ${sha256(bootScript)}`));
 copyFileSync(join(root, 'data/tablor.svg'), join(out, 'icon.svg'));
 copyFileSync(join(root, 'data/tablor-32.png'), join(out, 'icon-32.png'));
 for (const name of ['tablor-engine.js', 'tablor-engine.wasm']) copyFileSync(join(args.engine, name), join(out, name));
+
+// The icons a phone installs the page with, drawn from data/tablor.svg: 192
+// and 512 px, and a maskable one whose drawing keeps inside the circle of
+// 80 % of its width that any mask leaves, on the icon's own background.
+function png(svg, size) {
+  try {
+    return execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'],
+      { input: svg, maxBuffer: 1 << 24 });
+  } catch (error) {
+    if (error.code === 'ENOENT') throw new Error('rsvg-convert is missing: bash scripts/setup-web.sh installs librsvg2-bin');
+    throw error;
+  }
+}
+function maskable(svg) {
+  const match = svg.match(/<svg[^>]*viewBox="0 0 32 32"[^>]*>([\s\S]*)<\/svg>/);
+  const fill = svg.match(/<rect[^>]*fill="(#[0-9a-f]{6})"/i);
+  if (!match || !fill) throw new Error('data/tablor.svg is not a 32 x 32 drawing on a filled frame');
+  // Scaled by 0.6 about the centre, the frame's corners lie 12.3 units from
+  // it, inside the 12.8 of the safe circle.
+  return '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">' +
+    `<rect width="32" height="32" fill="${fill[1]}"/>` +
+    `<g transform="translate(6.4 6.4) scale(0.6)">${match[1]}</g></svg>\n`;
+}
+const icon = read('data/tablor.svg');
+const pngIcons = [
+  { src: 'icon-192.png', size: 192, svg: icon },
+  { src: 'icon-512.png', size: 512, svg: icon },
+  { src: 'icon-maskable-512.png', size: 512, svg: maskable(icon), purpose: 'maskable' },
+];
+for (const { src, size, svg } of pngIcons) writeFileSync(join(out, src), png(svg, size));
 
 writeFileSync(join(out, 'manifest.webmanifest'), `${JSON.stringify({
   name: windowCaption(),
@@ -111,10 +164,11 @@ writeFileSync(join(out, 'manifest.webmanifest'), `${JSON.stringify({
   scope: './',
   display: 'standalone',
   background_color: '#ffffff',
-  theme_color: '#3333cc',
+  theme_color: themeColor,
   icons: [
     { src: 'icon.svg', sizes: 'any', type: 'image/svg+xml', purpose: 'any' },
     { src: 'icon-32.png', sizes: '32x32', type: 'image/png' },
+    ...pngIcons.map(({ src, size, purpose }) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: purpose ?? 'any' })),
   ],
 }, null, 2)}\n`);
 

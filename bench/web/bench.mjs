@@ -5,7 +5,8 @@
 //   handlers bound: the 'tablor-ready' mark), a first visit and a visit again,
 //   beside two floors served alike in the same browser: a page whose module
 //   script only marks itself ready, and one that first reads the language's
-//   decimal separator as the calculator does;
+//   decimal separator as the calculator does; the first visit's ratio to the
+//   second floor, and the first contentful paint of each;
 // - everything the first visit transfers, compressed as the server sends it,
 //   by file;
 // - a click of "Вычислить" on a 4 x 4 inverse to the result grid written and
@@ -38,6 +39,17 @@ async function ready(page, record = false) {
   return marks[2];
 }
 
+// The first contentful paint, once the page has painted.
+function firstPaint(page) {
+  return page.evaluate(() => new Promise((done) => {
+    new PerformanceObserver((list, observer) => {
+      const paint = list.getEntriesByName('first-contentful-paint')[0];
+      if (paint !== undefined) { observer.disconnect(); done(paint.startTime); }
+    }).observe({ type: 'paint', buffered: true });
+  }));
+}
+const paints = { first: [], plain: [], intl: [] };
+
 // The floors: a page of one button and a module script.
 const floorRoot = mkdtempSync(join(tmpdir(), 'tablor-floor-'));
 writeFileSync(join(floorRoot, 'index.html'),
@@ -53,6 +65,7 @@ async function floorTime(hash) {
   await page.goto(floor.url + hash);
   await page.locator('html[data-ready=true]').waitFor();
   const time = await page.evaluate(() => performance.getEntriesByName('tablor-ready')[0].startTime);
+  paints[hash === '' ? 'plain' : 'intl'].push(await firstPaint(page));
   await context.close();
   return time;
 }
@@ -68,6 +81,7 @@ for (let i = 0; i < runs; ++i) {
   const page = await context.newPage();
   await page.goto(server.url);
   first.push(await ready(page, true));
+  paints.first.push(await firstPaint(page));
   if (i === 0) {
     transfers = await page.evaluate(() => [
       ...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource'),
@@ -82,6 +96,8 @@ for (let i = 0; i < runs; ++i) {
 console.log(`navigation to the first compute possible, median of ${runs}:`);
 console.log(`  first visit ${ms(median(first))} (fastest ${ms(Math.min(...first))}), visit again ${ms(median(again))}`);
 console.log(`  floors: a module script ${ms(median(floors.plain))}, one that reads the separator ${ms(median(floors.intl))}`);
+console.log(`  first visit / the floor that reads the separator: ${(median(first) / median(floors.intl)).toFixed(2)} (fastest / fastest ${(Math.min(...first) / Math.min(...floors.intl)).toFixed(2)})`);
+console.log(`  first contentful paint: first visit ${ms(median(paints.first))}, floors ${ms(median(paints.plain))} and ${ms(median(paints.intl))}`);
 console.log(`  first visit's marks: glue loaded ${ms(median(stepTimes['tablor-glue']))}, engine made ${ms(median(stepTimes['tablor-engine']))}, window bound ${ms(median(stepTimes['tablor-ready']))}`);
 console.log('transferred on the first visit (gzip from the server; bytes with headers, body):');
 let total = 0;

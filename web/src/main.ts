@@ -1,7 +1,9 @@
-// Start-up: the engine's module, the decimal separator of the browser's
-// language (read again when the language changes), the window, and the
-// service worker that keeps every file for offline use.
+// Start-up: the engine made from the module the page's head began to
+// compile, with the decimal separator it read (read again when the language
+// changes), the window, and the service worker that keeps every file for
+// offline use.
 import createTablorEngine from '../wasm/tablor-engine.js';
+import { type Boot, booted, decimalSeparator } from './boot.js';
 import { ShowErrorBox } from './display.js';
 import { TForm1 } from './Unit1.js';
 
@@ -9,29 +11,38 @@ import { TForm1 } from './Unit1.js';
 declare const TABLOR_HELP_TEXT: string;
 declare const TABLOR_STATUS_TEXT: string;
 
-export function decimalSeparator(language: string): string {
-  const parts = new Intl.NumberFormat(language).formatToParts(1.5);
-  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
-}
-
-// The worker fetches every file to keep it: only once the window works.
+// The worker fetches every file to keep it: only once the window works and
+// its first frame is drawn.
 function keepForOffline(): void {
   if (!('serviceWorker' in navigator)) return;
-  setTimeout(() => {
+  requestAnimationFrame(() => setTimeout(() => {
     navigator.serviceWorker.register('sw.js').catch(() => { /* the page works without it */ });
-  }, 0);
+  }, 0));
+}
+
+type Receive = (instance: WebAssembly.Instance, module: WebAssembly.Module) => void;
+
+// The glue instantiates the compiled module with its imports; a failure
+// rejects what it returns.
+function makeEngine(boot: Boot): ReturnType<typeof createTablorEngine> {
+  return new Promise((done, fail) => {
+    createTablorEngine({
+      instantiateWasm(imports: WebAssembly.Imports, receive: Receive) {
+        boot.engine
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch(fail);
+        return {};
+      },
+    }).then(done, fail);
+  });
 }
 
 async function start(): Promise<void> {
-  // The glue is a module beside this one, loaded with it (the site build
-  // keeps it apart). The module compiles in the background while the
-  // language's number format, slow to read the first time, is read here.
   performance.mark('tablor-glue');
-  const made = createTablorEngine();
-  const separator = decimalSeparator(navigator.language);
-  const engine = await made;
+  const boot = booted();
+  const engine = await makeEngine(boot);
   performance.mark('tablor-engine');
-  engine.setSeparator(separator);
+  engine.setSeparator(boot.separator);
   window.addEventListener('languagechange', () => engine.setSeparator(decimalSeparator(navigator.language)));
   const form = new TForm1(engine, TABLOR_HELP_TEXT, TABLOR_STATUS_TEXT);
   (window as unknown as { Form1: TForm1 }).Form1 = form;
