@@ -34,14 +34,19 @@ struct NumberSyntax {
 };
 
 // A byte loop rather than memcmp: the separator has one to four bytes, and
-// a library call would cost more than the whole comparison.
+// a library call would cost more than the whole comparison. The first byte
+// decides for almost every text, so it is tested alone first.
 bool StartsWith(const char* p, const char* end, std::string_view prefix) {
-  if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
-  for (const char c : prefix) {
-    if (*p++ != c) return false;
+  if (static_cast<std::size_t>(end - p) < prefix.size() || *p != prefix[0]) return false;
+  for (std::size_t i = 1; i < prefix.size(); ++i) {
+    if (p[i] != prefix[i]) return false;
   }
   return true;
 }
+
+// Nineteen digits are below 10^19 < 2^64: until that many are in the exact
+// part, v × 10 + d needs no bound test.
+constexpr std::size_t kUnboundedDigits = 19;
 
 // Steps 1 to 8; false for a text that is not a number in the syntax. Inline
 // in both callers, so that the syntax stays in registers.
@@ -54,17 +59,33 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   ExactPart exact;
   // A run of digits: into the exact part while it stays exact, the rest
   // only passed over.
-  const auto digitsFrom = [&](const char* from) {
+  const auto digitsFrom = [&](const char* from) __attribute__((always_inline)) {
     if (exact.complete) {
       std::uint64_t value = exact.value;
-      for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
-        value = value * 10 + static_cast<unsigned>(*p - '0');
+      const std::size_t room = exact.digits < kUnboundedDigits ? kUnboundedDigits - exact.digits : 0;
+      const char* const stop = static_cast<std::size_t>(end - p) > room ? p + room : end;
+      for (;; ++p) {
+        if (p == stop) {
+          // Out of room before the text's end: on with the bound tested,
+          // and whatever digit fails it leaves the exact part incomplete.
+          if (p != end) {
+            for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
+              value = value * 10 + static_cast<unsigned>(*p - '0');
+            }
+            exact.complete = p == end || !IsDigit(*p);
+          }
+          break;
+        }
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        value = value * 10 + digit;
       }
       exact.value = value;
       exact.digits += static_cast<std::size_t>(p - from);
-      exact.complete = p == end || !IsDigit(*p);
     }
-    while (p != end && IsDigit(*p)) ++p;
+    if (!exact.complete) {
+      while (p != end && IsDigit(*p)) ++p;
+    }
     return std::string_view(from, static_cast<std::size_t>(p - from));
   };
 
