@@ -3,6 +3,9 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/PowersOfTen.h"
 #include "engine/detail/ScaleNormal.h"
@@ -58,6 +61,27 @@ constexpr std::uint64_t EightDigitValues(std::uint32_t v) {
 }
 static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
+#if defined(__SSE2__)
+// The same digits in the 16-bit lanes of a vector, the first in lane 0:
+// v / 10^4 and v mod 10^4 as above, each copied into four lanes, and each
+// lane divided by 10^3, 10^2, 10 and 1 with two high-half multiplications
+// (exact below 10^4), which gives a, ab, abc, abcd; less ten times the lane
+// before, one digit per lane. Two such vectors pack into sixteen bytes with
+// about half the instructions of two EightDigitValues.
+[[gnu::always_inline]] inline __m128i EightDigitLanes(std::uint32_t v) {
+  const __m128i value = _mm_cvtsi32_si128(static_cast<int>(v));
+  const __m128i high = _mm_srli_epi64(_mm_mul_epu32(value, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
+  const __m128i low = _mm_sub_epi32(value, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+  // Both halves times 4, each then in four lanes.
+  const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2);
+  __m128i x = _mm_unpacklo_epi16(halves, halves);
+  x = _mm_unpacklo_epi32(x, x);
+  x = _mm_mulhi_epu16(_mm_mulhi_epu16(x, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+                      _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+  return _mm_sub_epi16(x, _mm_slli_epi64(_mm_mullo_epi16(x, _mm_set1_epi16(10)), 16));
+}
+#endif
+
 // The 15 digits of a head from 10^14 to 10^15 − 1, given as its first seven
 // and its last eight, as characters, the first in the lowest byte and zero
 // bytes after the last, and how many are left once trailing zeros are
@@ -69,8 +93,15 @@ struct FifteenDigits {
 
 [[gnu::always_inline]] inline FifteenDigits SplitDigits(std::uint64_t firstSeven, std::uint64_t lastEight) {
   // A leading zero digit in the high word's lowest byte, shifted out below.
+#if defined(__SSE2__)
+  const __m128i both = _mm_packus_epi16(EightDigitLanes(static_cast<std::uint32_t>(firstSeven)),
+                                        EightDigitLanes(static_cast<std::uint32_t>(lastEight)));
+  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(both, both)));
+#else
   const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(firstSeven));
   const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(lastEight));
+#endif
   // The last nonzero digit is the highest nonzero byte.
   const int significant = low != 0 ? 15 - static_cast<int>(static_cast<unsigned>(__builtin_clzll(low)) / 8)
                                     : 7 - static_cast<int>(static_cast<unsigned>(__builtin_clzll(high)) / 8);
