@@ -44,12 +44,19 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   return true;
 }
 
-// Nineteen digits are below 10^19 < 2^64: until that many are in the exact
-// part, v × 10 + d needs no bound test.
-constexpr std::size_t kUnboundedDigits = 19;
+// How ScanSyntax fills the exact part. kShortTexts, for the first scan:
+// every digit goes into the integer without a bound test, and the part is
+// complete only for a text of at most 19 digits, which are below
+// 10^19 < 2^64 (a longer text's integer may have wrapped and is never used).
+// kWhileExact, for the texts scanned again: digits go in while
+// v × 10 + d stays below 2^64, the rest are only passed over.
+enum class Accumulation { kShortTexts, kWhileExact };
+
+constexpr std::size_t kShortTextDigits = 19;
 
 // Steps 1 to 8; false for a text that is not a number in the syntax. Inline
 // in both callers, so that the syntax stays in registers.
+template <Accumulation kAccumulation>
 [[gnu::always_inline]] inline bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -57,33 +64,28 @@ constexpr std::size_t kUnboundedDigits = 19;
   // A local accumulator: reads through a char pointer could alias `out`,
   // which would keep it in memory.
   ExactPart exact;
-  // A run of digits: into the exact part while it stays exact, the rest
-  // only passed over.
+  // A run of digits into the exact part, as kAccumulation says.
   const auto digitsFrom = [&](const char* from) __attribute__((always_inline)) {
-    if (exact.complete) {
+    if constexpr (kAccumulation == Accumulation::kShortTexts) {
       std::uint64_t value = exact.value;
-      const std::size_t room = exact.digits < kUnboundedDigits ? kUnboundedDigits - exact.digits : 0;
-      const char* const stop = static_cast<std::size_t>(end - p) > room ? p + room : end;
-      for (;; ++p) {
-        if (p == stop) {
-          // Out of room before the text's end: on with the bound tested,
-          // and whatever digit fails it leaves the exact part incomplete.
-          if (p != end) {
-            for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
-              value = value * 10 + static_cast<unsigned>(*p - '0');
-            }
-            exact.complete = p == end || !IsDigit(*p);
-          }
-          break;
-        }
+      for (; p != end; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
         if (digit > 9) break;
         value = value * 10 + digit;
       }
       exact.value = value;
       exact.digits += static_cast<std::size_t>(p - from);
-    }
-    if (!exact.complete) {
+      exact.complete = exact.digits <= kShortTextDigits;
+    } else {
+      if (exact.complete) {
+        std::uint64_t value = exact.value;
+        for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
+          value = value * 10 + static_cast<unsigned>(*p - '0');
+        }
+        exact.value = value;
+        exact.digits += static_cast<std::size_t>(p - from);
+        exact.complete = p == end || !IsDigit(*p);
+      }
       while (p != end && IsDigit(*p)) ++p;
     }
     return std::string_view(from, static_cast<std::size_t>(p - from));
@@ -149,7 +151,7 @@ Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
 // and called last, so that the common texts keep nothing across a call.
 [[gnu::noinline]] Extended ParseGeneral(std::string_view text) {
   NumberSyntax syntax;
-  ScanSyntax(text, syntax);  // accepted the first time
+  ScanSyntax<Accumulation::kWhileExact>(text, syntax);  // accepted the first time
   unsigned status = 0;
   const Extended value = AccumulateAndScale(syntax, status);
   // Steps 10 and 11.
@@ -161,9 +163,9 @@ Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
 
 Extended ParseNumber(std::string_view text) {
   NumberSyntax syntax;
-  if (!ScanSyntax(text, syntax)) RaiseInvalidFloat(text);  // step 11
-  // The common texts: every digit in the exact part and a scale that one
-  // exact table entry covers. Step 9 then multiplies or divides that exact
+  if (!ScanSyntax<Accumulation::kShortTexts>(text, syntax)) RaiseInvalidFloat(text);  // step 11
+  // The common texts: at most 19 digits, all in the exact part, and a scale
+  // that one exact table entry covers. Step 9 then multiplies or divides that exact
   // integer by the exact power of ten and rounds once, which is what the
   // lines below do without the general path's table walk: for a negative
   // scale ExactQuotient gives the quotient of that one division, so the
