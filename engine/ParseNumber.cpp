@@ -75,7 +75,6 @@ template <Accumulation kAccumulation>
       }
       exact.value = value;
       exact.digits += static_cast<std::size_t>(p - from);
-      exact.complete = exact.digits <= kShortTextDigits;
     } else {
       if (exact.complete) {
         std::uint64_t value = exact.value;
@@ -122,6 +121,7 @@ template <Accumulation kAccumulation>
   // clamped there rather than let a long fraction overflow.
   out.scale = exponent - static_cast<long long>(out.fractionDigits.size());
   if (out.scale < -5120) out.scale = -5120;
+  if constexpr (kAccumulation == Accumulation::kShortTexts) exact.complete = exact.digits <= kShortTextDigits;
   out.exact = exact;
   return true;
 }
