@@ -178,7 +178,9 @@ Extended ParseNumber(std::string_view text) {
       // A nonzero integer below 2^64 times at most 10^27 stays normal, so
       // Mul's short path always applies.
       unsigned status = 0;
-      if (s > 0 && v != 0) value = detail::MulNormal(value, detail::kLowPowers[s], status);
+      if (s > 0 && v != 0) {
+        value = detail::MulNormal(detail::WellInsideRange(value), detail::WellInsideRange(detail::kLowPowers[s]), status);
+      }
       return syntax.negative ? Negate(value) : value;
     }
     return detail::ExactQuotient(v, -s, syntax.negative);

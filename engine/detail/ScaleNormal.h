@@ -5,14 +5,6 @@
 
 namespace tablor::detail {
 
-// Tells the optimiser that a value's exponent field lies within 2^±2048 of
-// one: true of every step below, so that their roundings' tests for results
-// outside the normal range fold away.
-[[gnu::always_inline]] inline Extended WellInsideRange(Extended x) {
-  if (x.ExponentField() - (16383u - 2048u) > 4096u) __builtin_unreachable();
-  return x;
-}
-
 // ScaleByPowerOfTen(v, s, status) for |s| < 512, when v is normal and
 // v × 10^s lies between 1 and 2^64: the same table steps, so the same bits,
 // inline for the formatting of every result. Both steps move v the same
