@@ -36,10 +36,8 @@ struct NumberSyntax {
 // A byte loop rather than memcmp: the separator has one to four bytes, and
 // a library call would cost more than the whole comparison. The first byte
 // decides for almost every text, so it is tested alone first.
-[[gnu::always_inline]] inline bool StartsWith(const char* p, const char* end, std::string_view prefix) {
-  if (p == end || *p != prefix[0]) return false;
-  if (prefix.size() == 1) return true;
-  if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
+bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+  if (static_cast<std::size_t>(end - p) < prefix.size() || *p != prefix[0]) return false;
   for (std::size_t i = 1; i < prefix.size(); ++i) {
     if (p[i] != prefix[i]) return false;
   }
@@ -62,6 +60,7 @@ template <Accumulation kAccumulation>
 [[gnu::always_inline]] inline bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
+  const std::string_view separator = detail::SeparatorUtf8();
   // A local accumulator: reads through a char pointer could alias `out`,
   // which would keep it in memory.
   ExactPart exact;
@@ -99,9 +98,6 @@ template <Accumulation kAccumulation>
   out.integerDigits = digitsFrom(p);
   bool consumed = !out.integerDigits.empty();
   // Step 4.
-  // The separator read here, where it is needed, rather than kept in a
-  // register through step 3.
-  const std::string_view separator = detail::SeparatorUtf8();
   if (StartsWith(p, end, separator)) {
     p += separator.size();
     consumed = true;
