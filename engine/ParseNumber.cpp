@@ -36,8 +36,10 @@ struct NumberSyntax {
 // A byte loop rather than memcmp: the separator has one to four bytes, and
 // a library call would cost more than the whole comparison. The first byte
 // decides for almost every text, so it is tested alone first.
-bool StartsWith(const char* p, const char* end, std::string_view prefix) {
-  if (static_cast<std::size_t>(end - p) < prefix.size() || *p != prefix[0]) return false;
+[[gnu::always_inline]] inline bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+  if (p == end || *p != prefix[0]) return false;
+  if (prefix.size() == 1) return true;
+  if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
   for (std::size_t i = 1; i < prefix.size(); ++i) {
     if (p[i] != prefix[i]) return false;
   }
