@@ -3,6 +3,9 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/PowersOfTen.h"
 #include "engine/detail/ScaleNormal.h"
@@ -58,6 +61,27 @@ constexpr std::uint64_t EightDigitValues(std::uint32_t v) {
 }
 static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
+#if defined(__SSE2__)
+// The same digits in the 16-bit lanes of a vector, the first in lane 0:
+// v / 10^4 and v mod 10^4 as above, each copied into four lanes, and each
+// lane divided by 10^3, 10^2, 10 and 1 with two high-half multiplications
+// (exact below 10^4), which gives a, ab, abc, abcd; less ten times the lane
+// before, one digit per lane. Two such vectors pack into sixteen bytes with
+// about half the instructions of two EightDigitValues.
+[[gnu::always_inline]] inline __m128i EightDigitLanes(std::uint32_t v) {
+  const __m128i value = _mm_cvtsi32_si128(static_cast<int>(v));
+  const __m128i high = _mm_srli_epi64(_mm_mul_epu32(value, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
+  const __m128i low = _mm_sub_epi32(value, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+  // Both halves times 4, each then in four lanes.
+  const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2);
+  __m128i x = _mm_unpacklo_epi16(halves, halves);
+  x = _mm_unpacklo_epi32(x, x);
+  x = _mm_mulhi_epu16(_mm_mulhi_epu16(x, _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+                      _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+  return _mm_sub_epi16(x, _mm_slli_epi64(_mm_mullo_epi16(x, _mm_set1_epi16(10)), 16));
+}
+#endif
+
 // The 15 digits of a head from 10^14 to 10^15 − 1, given as its first seven
 // and its last eight, as characters, the first in the lowest byte and zero
 // bytes after the last, and how many are left once trailing zeros are
@@ -67,12 +91,20 @@ struct FifteenDigits {
   int significant;
 };
 
-FifteenDigits SplitDigits(std::uint64_t firstSeven, std::uint64_t lastEight) {
+[[gnu::always_inline]] inline FifteenDigits SplitDigits(std::uint64_t firstSeven, std::uint64_t lastEight) {
   // A leading zero digit in the high word's lowest byte, shifted out below.
+#if defined(__SSE2__)
+  const __m128i both = _mm_packus_epi16(EightDigitLanes(static_cast<std::uint32_t>(firstSeven)),
+                                        EightDigitLanes(static_cast<std::uint32_t>(lastEight)));
+  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(both, both)));
+#else
   const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(firstSeven));
   const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(lastEight));
+#endif
   // The last nonzero digit is the highest nonzero byte.
-  const int significant = low != 0 ? 15 - __builtin_clzll(low) / 8 : 7 - __builtin_clzll(high) / 8;
+  const int significant = low != 0 ? 15 - static_cast<int>(static_cast<unsigned>(__builtin_clzll(low)) / 8)
+                                    : 7 - static_cast<int>(static_cast<unsigned>(__builtin_clzll(high)) / 8);
   constexpr std::uint64_t kZeros = 0x3030303030303030u;
   const UInt128 chars = (static_cast<UInt128>(low + kZeros) << 64 | (high + kZeros)) >> 8;
   return {chars, significant};
@@ -130,8 +162,8 @@ char* WriteSeparator(char* p) {
 }
 
 // Steps 6 to 8: the text for the sign, the 18 digits and the decimal
-// exponent E.
-[[gnu::always_inline]] inline NumberText Text(bool negative, std::uint64_t digits, int E) {
+// exponent E, written at p (a NumberText's buffer); returns the end.
+[[gnu::always_inline]] inline char* WriteText(char* p, bool negative, std::uint64_t digits, int E) {
   // Step 6. A head of 10^15 is 0,1 × 10^(E+1). The first seven digits come
   // from the rounded value directly, so that their division need not wait
   // for head's.
@@ -150,8 +182,6 @@ char* WriteSeparator(char* p) {
   // stores, 15 digits, separator and a 16-byte store of the fraction, stay
   // inside the buffer.
   static_assert(NumberText::kCapacity >= 1 + 15 + 4 + 16);
-  NumberText out;
-  char* p = out.Begin();
   *p = '-';
   p += negative ? 1 : 0;
   if (E > 15 || E < -3) {
@@ -182,8 +212,7 @@ char* WriteSeparator(char* p) {
     StoreChars(p, d);
     p += n;
   }
-  out.End(p);
-  return out;
+  return p;
 }
 
 // Steps 3 to 8 through ScaleByPowerOfTen, for magnitudes beyond the inline
@@ -191,27 +220,24 @@ char* WriteSeparator(char* p) {
 // 1e-204: the 18-digit string would start with 0, so the steps are redone
 // with E − 1 and every number shows its full 15 significant digits. Out of
 // line, so that the usual path carries none of its calls.
-[[gnu::noinline]] NumberText GeneralText(bool negative, Extended magnitude, int E) {
+[[gnu::noinline]] char* WriteGeneral(char* p, bool negative, Extended magnitude, int E) {
   unsigned status = 0;
   std::uint64_t digits = EighteenDigits(ScaleByPowerOfTen(magnitude, 18 - E, status), E);
   if (digits < kTen17) {
     --E;
     digits = EighteenDigits(ScaleByPowerOfTen(magnitude, 18 - E, status), E);
   }
-  return Text(negative, digits, E);
+  return WriteText(p, negative, digits, E);
 }
 
-// The text of step 1.
-NumberText FixedText(std::string_view text) {
-  NumberText out;
-  std::memcpy(out.Begin(), text.data(), text.size());
-  out.End(out.Begin() + text.size());
-  return out;
+// The text of step 1 at p; returns the end.
+char* WriteFixed(char* p, std::string_view text) {
+  std::memcpy(p, text.data(), text.size());
+  return p + text.size();
 }
 
-}  // namespace
-
-NumberText FormatNumber(Extended value) {
+// The whole text at p (a NumberText's buffer); returns the end.
+[[gnu::always_inline]] inline char* WriteNumber(char* p, Extended value) {
   const std::uint64_t significand = value.significand;
   const unsigned exponentField = value.ExponentField();
   const bool negative = value.Negative();
@@ -219,10 +245,10 @@ NumberText FormatNumber(Extended value) {
 
   // Step 1. An encoding without its integer bit (unnormal, pseudo-infinity,
   // pseudo-NaN) is an invalid operand to the x87 unit and prints as a NaN too.
-  if (exponentField == 0) return FixedText("0");
+  if (exponentField == 0) return WriteFixed(p, "0");
   if (exponentField == 0x7FFF || !integerBit) {
     const bool infinity = exponentField == 0x7FFF && integerBit && (significand << 1) == 0;
-    return FixedText(!infinity ? "NAN" : negative ? "-INF" : "INF");
+    return WriteFixed(p, !infinity ? "NAN" : negative ? "-INF" : "INF");
   }
 
   // Step 2 (19728 / 65536 < log10 2).
@@ -231,16 +257,26 @@ NumberText FormatNumber(Extended value) {
   const Extended magnitude{significand, static_cast<std::uint16_t>(exponentField)};
   // Steps 3 to 5. Most numbers shown lie between 10^-493 and 10^529: their
   // one or two table steps inline (ScaleNormal), without the general
-  // operations' tests, since the magnitude is normal and so is the scaled
-  // value, near 10^18.
+  // operations' tests, since the magnitude is normal and the scaled value
+  // lies near 10^18.
   unsigned status = 0;
   Extended scaled;
   if (detail::ScaleNormal(magnitude, 18 - E, status, scaled)) {
     int raised = E;
     const std::uint64_t digits = EighteenDigits(scaled, raised);
-    if (digits >= kTen17) return Text(negative, digits, raised);
+    if (digits >= kTen17) return WriteText(p, negative, digits, raised);
   }
-  return GeneralText(negative, magnitude, E);
+  return WriteGeneral(p, negative, magnitude, E);
+}
+
+}  // namespace
+
+// One NumberText for every path, written in place: the result itself, with
+// no copy and no local buffer.
+NumberText FormatNumber(Extended value) {
+  NumberText out;
+  out.End(WriteNumber(out.Begin(), value));
+  return out;
 }
 
 }  // namespace tablor

@@ -34,17 +34,31 @@ struct NumberSyntax {
 };
 
 // A byte loop rather than memcmp: the separator has one to four bytes, and
-// a library call would cost more than the whole comparison.
-bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+// a library call would cost more than the whole comparison. The first byte
+// decides for almost every text, so it is tested alone first.
+[[gnu::always_inline]] inline bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+  if (p == end || *p != prefix[0]) return false;
+  if (prefix.size() == 1) return true;
   if (static_cast<std::size_t>(end - p) < prefix.size()) return false;
-  for (const char c : prefix) {
-    if (*p++ != c) return false;
+  for (std::size_t i = 1; i < prefix.size(); ++i) {
+    if (p[i] != prefix[i]) return false;
   }
   return true;
 }
 
+// How ScanSyntax fills the exact part. kShortTexts, for the first scan:
+// every digit goes into the integer without a bound test, and the part is
+// complete only for a text of at most 19 digits, which are below
+// 10^19 < 2^64 (a longer text's integer may have wrapped and is never used).
+// kWhileExact, for the texts scanned again: digits go in while
+// v × 10 + d stays below 2^64, the rest are only passed over.
+enum class Accumulation { kShortTexts, kWhileExact };
+
+constexpr std::size_t kShortTextDigits = 19;
+
 // Steps 1 to 8; false for a text that is not a number in the syntax. Inline
 // in both callers, so that the syntax stays in registers.
+template <Accumulation kAccumulation>
 [[gnu::always_inline]] inline bool ScanSyntax(std::string_view text, NumberSyntax& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -52,19 +66,29 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   // A local accumulator: reads through a char pointer could alias `out`,
   // which would keep it in memory.
   ExactPart exact;
-  // A run of digits: into the exact part while it stays exact, the rest
-  // only passed over.
-  const auto digitsFrom = [&](const char* from) {
-    if (exact.complete) {
+  // A run of digits into the exact part, as kAccumulation says.
+  const auto digitsFrom = [&](const char* from) __attribute__((always_inline)) {
+    if constexpr (kAccumulation == Accumulation::kShortTexts) {
       std::uint64_t value = exact.value;
-      for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
-        value = value * 10 + static_cast<unsigned>(*p - '0');
+      for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        value = value * 10 + digit;
       }
       exact.value = value;
       exact.digits += static_cast<std::size_t>(p - from);
-      exact.complete = p == end || !IsDigit(*p);
+    } else {
+      if (exact.complete) {
+        std::uint64_t value = exact.value;
+        for (; p != end && IsDigit(*p) && value <= kExactAccumulatorLimit; ++p) {
+          value = value * 10 + static_cast<unsigned>(*p - '0');
+        }
+        exact.value = value;
+        exact.digits += static_cast<std::size_t>(p - from);
+        exact.complete = p == end || !IsDigit(*p);
+      }
+      while (p != end && IsDigit(*p)) ++p;
     }
-    while (p != end && IsDigit(*p)) ++p;
     return std::string_view(from, static_cast<std::size_t>(p - from));
   };
 
@@ -99,6 +123,7 @@ bool StartsWith(const char* p, const char* end, std::string_view prefix) {
   // clamped there rather than let a long fraction overflow.
   out.scale = exponent - static_cast<long long>(out.fractionDigits.size());
   if (out.scale < -5120) out.scale = -5120;
+  if constexpr (kAccumulation == Accumulation::kShortTexts) exact.complete = exact.digits <= kShortTextDigits;
   out.exact = exact;
   return true;
 }
@@ -128,7 +153,7 @@ Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
 // and called last, so that the common texts keep nothing across a call.
 [[gnu::noinline]] Extended ParseGeneral(std::string_view text) {
   NumberSyntax syntax;
-  ScanSyntax(text, syntax);  // accepted the first time
+  ScanSyntax<Accumulation::kWhileExact>(text, syntax);  // accepted the first time
   unsigned status = 0;
   const Extended value = AccumulateAndScale(syntax, status);
   // Steps 10 and 11.
@@ -140,9 +165,9 @@ Extended AccumulateAndScale(const NumberSyntax& syntax, unsigned& status) {
 
 Extended ParseNumber(std::string_view text) {
   NumberSyntax syntax;
-  if (!ScanSyntax(text, syntax)) RaiseInvalidFloat(text);  // step 11
-  // The common texts: every digit in the exact part and a scale that one
-  // exact table entry covers. Step 9 then multiplies or divides that exact
+  if (!ScanSyntax<Accumulation::kShortTexts>(text, syntax)) RaiseInvalidFloat(text);  // step 11
+  // The common texts: at most 19 digits, all in the exact part, and a scale
+  // that one exact table entry covers. Step 9 then multiplies or divides that exact
   // integer by the exact power of ten and rounds once, which is what the
   // lines below do without the general path's table walk: for a negative
   // scale ExactQuotient gives the quotient of that one division, so the
@@ -155,7 +180,9 @@ Extended ParseNumber(std::string_view text) {
       // A nonzero integer below 2^64 times at most 10^27 stays normal, so
       // Mul's short path always applies.
       unsigned status = 0;
-      if (s > 0 && v != 0) value = detail::MulNormal(value, detail::kLowPowers[s], status);
+      if (s > 0 && v != 0) {
+        value = detail::MulNormal(detail::WellInsideRange(value), detail::WellInsideRange(detail::kLowPowers[s]), status);
+      }
       return syntax.negative ? Negate(value) : value;
     }
     return detail::ExactQuotient(v, -s, syntax.negative);

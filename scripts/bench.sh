@@ -48,7 +48,7 @@ def per_call(name):
     return b["cpu_time"] / calls
 
 print()
-for engine, libc, goal in (("BM_ParseNumber", "BM_strtold", 4), ("BM_FormatNumber", "BM_snprintf", 15)):
+for engine, libc, goal in (("BM_ParseNumber", "BM_strtold", 4.5), ("BM_FormatNumber", "BM_snprintf", 15)):
     ratio = runs[libc]["cpu_time"] / runs[engine]["cpu_time"]
     verdict = "meets" if ratio >= goal else "MISSES"
     print(f"{libc[3:]}/{engine[3:]}: {ratio:.2f} ({per_call(libc):.1f} ns vs {per_call(engine):.1f} ns per call; "

@@ -45,10 +45,11 @@ inline Extended ExactQuotient(std::uint64_t v, int k, bool negative) {
   // (n × 2^63) / (5^k × 2^shift) when n is at least the divisor, else
   // (n × 2^64) / (5^k × 2^shift): either way 64 quotient bits, the top one set.
   const bool atLeast = n >= by.d;
-  std::uint64_t rem;
-  const std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
+  // The exponent before the division, so that fewer values stay live across it.
   const int field = 16383 + shift - zeros - k - (atLeast ? 0 : 1);
   if (field < 16383 - 91 || field > 16383 + 63) __builtin_unreachable();  // the range check folds away
+  std::uint64_t rem;
+  const std::uint64_t q = DivideByNormalized(atLeast ? n >> 1 : n, atLeast ? n << 63 : 0, by, rem);
   unsigned inexact = 0;  // ParseNumber's rounding is silent
   return RoundToExtended(negative, field, q, FractionOfRemainder(rem, by.d), inexact);
 }

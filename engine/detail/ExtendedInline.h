@@ -22,6 +22,14 @@ constexpr bool IsNormal(Extended x) {
   return x.ExponentField() - 1u < 0x7FFEu && (x.significand >> 63) != 0;
 }
 
+// Tells the optimiser that a value known to lie within 2^±2048 of one does:
+// the product or quotient of two such values is normal, so that the tests of
+// its rounding for results outside the normal range fold away.
+[[gnu::always_inline]] inline Extended WellInsideRange(Extended x) {
+  if (x.ExponentField() - (16383u - 2048u) > 4096u) __builtin_unreachable();
+  return x;
+}
+
 // The sum or difference of two normal operands less than 64 binades apart,
 // exact in 128 bits and then rounded; any other pair takes the general path.
 inline Extended AddNormal(const Extended x, const Extended y, bool subtract, unsigned& status) {

@@ -56,8 +56,8 @@ std::uint64_t RoundToBits(UInt128 m, int& field, unsigned& status) {
 
 }  // namespace
 
-Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction,
-                                      unsigned& status) {
+RoundedExtended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction) {
+  unsigned status = 0;
   const bool belowNormal = field < 1;
   q = RoundToBits<64>(static_cast<UInt128>(q) << 64 | fraction, field, status);
   if (q == 0 && !belowNormal) {  // carried out of 64 bits
@@ -65,12 +65,12 @@ Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q,
     ++field;
   }
   const std::uint16_t sign = negative ? 0x8000u : 0u;
-  if ((q & kIntegerBit) == 0) return {q, sign};  // denormal or zero
+  if ((q & kIntegerBit) == 0) return {q, sign, static_cast<std::uint16_t>(status)};  // denormal or zero
   if (field >= 0x7FFF) {
     status |= flags::kOverflow | flags::kInexact;
-    return {kIntegerBit, static_cast<std::uint16_t>(sign | 0x7FFF)};
+    return {kIntegerBit, static_cast<std::uint16_t>(sign | 0x7FFF), static_cast<std::uint16_t>(status)};
   }
-  return {q, static_cast<std::uint16_t>(sign | static_cast<unsigned>(field))};
+  return {q, static_cast<std::uint16_t>(sign | static_cast<unsigned>(field)), static_cast<std::uint16_t>(status)};
 }
 
 double RoundToDouble(bool negative, int exponent, std::uint64_t significand, unsigned& status) {

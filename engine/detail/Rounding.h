@@ -36,10 +36,19 @@ inline constexpr std::uint64_t kIntegerBit = 1ull << 63;
   return r > d - r ? ~0ull : r == d - r ? 1ull << 63 : r != 0 ? 1 : 0;
 }
 
+// An extended encoding and the flags its rounding raised, small enough to
+// come back in two registers.
+struct RoundedExtended {
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  std::uint16_t flags;
+};
+
 // RoundToExtended's results below the normal range (denormals, zero) and at
 // its top end (a carry into the largest exponent, infinity); out of line.
-Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction,
-                                      unsigned& status);
+// The flags come back with the value rather than through a reference, so
+// that no caller's local has its address taken on the inline path.
+RoundedExtended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q, std::uint64_t fraction);
 
 // (q + fraction / 2^64) × 2^(field − 16383 − 63), q with its top bit set,
 // rounded once to the extended format and encoded: denormals and zero
@@ -52,12 +61,9 @@ Extended RoundToExtendedOutsideNormal(bool negative, int field, std::uint64_t q,
 [[gnu::always_inline]] inline Extended RoundToExtended(bool negative, int field, std::uint64_t q,
                                                        std::uint64_t fraction, unsigned& status) {
   if (field < 1 || field >= 0x7FFE) [[unlikely]] {
-    // Through a local, so that the caller's status never has its address
-    // taken and stays in a register on the inline path.
-    unsigned outside = 0;
-    const Extended r = RoundToExtendedOutsideNormal(negative, field, q, fraction, outside);
-    status |= outside;
-    return r;
+    const RoundedExtended r = RoundToExtendedOutsideNormal(negative, field, q, fraction);
+    status |= r.flags;
+    return {r.significand, r.signExponent};
   }
   if (q < kIntegerBit) __builtin_unreachable();  // so a carry is the only way to 0
   q = RoundHalfEven(q, fraction, status);

@@ -5,21 +5,25 @@
 
 namespace tablor::detail {
 
-// ScaleByPowerOfTen(v, s, status) for |s| < 512, when v and v × 10^s are
-// both normal: the same table steps, so the same bits, inline for the
-// formatting of every result. Both steps move v the same way, so every step
-// stays normal and takes the short paths. False, with `out` untouched, for
-// any other s.
-inline bool ScaleNormal(Extended v, int s, unsigned& status, Extended& out) {
+// ScaleByPowerOfTen(v, s, status) for |s| < 512, when v is normal and
+// v × 10^s lies between 1 and 2^64: the same table steps, so the same bits,
+// inline for the formatting of every result. Both steps move v the same
+// way, so every value on the way lies between v and the result, within
+// 2^±1800 of one, and every step takes the short path. False, with `out`
+// untouched, for any other s.
+[[gnu::always_inline]] inline bool ScaleNormal(Extended v, int s, unsigned& status, Extended& out) {
   if (s >= 0) {
     if (s >= 512) return false;
-    v = MulNormal(v, kLowPowers[s % 32], status);
-    if (s >= 32) v = MulNormal(v, kMiddlePowers[s / 32 - 1], status);
+    v = MulNormal(WellInsideRange(v), WellInsideRange(kLowPowers[s % 32]), status);
+    if (s >= 32) v = MulNormal(WellInsideRange(v), WellInsideRange(kMiddlePowers[s / 32 - 1]), status);
   } else {
     const int a = -s;
     if (a >= 512) return false;
-    v = DivNormal(v, kLowPowers[a % 32], kLowReciprocals[a % 32], status);
-    if (a >= 32) v = DivNormal(v, kMiddlePowers[a / 32 - 1], kMiddleReciprocals[a / 32 - 1], status);
+    v = DivNormal(WellInsideRange(v), WellInsideRange(kLowPowers[a % 32]), kLowReciprocals[a % 32], status);
+    if (a >= 32) {
+      v = DivNormal(WellInsideRange(v), WellInsideRange(kMiddlePowers[a / 32 - 1]), kMiddleReciprocals[a / 32 - 1],
+                    status);
+    }
   }
   out = v;
   return true;

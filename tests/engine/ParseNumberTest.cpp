@@ -38,6 +38,8 @@ const AcceptedRow kAccepted[] = {
     {"18446744073709551617", {0x403F, 0x8000000000000000}, "2^64 + 1 ties to even at the 20th digit"},
     {"18446744073709551619", {0x403F, 0x8000000000000002}, "rounded up at the 20th digit"},
     {"1e-4999", BitsOf(X(0.0)), "underflow gives zero"},
+    {"9999999999999999999", {0x403E, 0x8AC7230489E7FFFF}, "nineteen digits, the longest short text"},
+    {"00000000000000000000000,5", BitsOf(X(0.5)), "leading zeros past nineteen digits"},
 };
 
 TEST(ParseNumber, ProducesExactExtendedBits) {
@@ -47,6 +49,18 @@ TEST(ParseNumber, ProducesExactExtendedBits) {
     Extended v;
     ASSERT_NO_THROW(v = ParseNumber(row.text));
     EXPECT_EQ(BitsOf(v), row.bits);
+  }
+}
+
+// Texts of up to nineteen digits and longer ones take different scans; the
+// digits' count alone never changes a bit.
+TEST(ParseNumber, LeadingZerosChangeNoBit) {
+  SeparatorGuard comma(U',');
+  for (int zeros = 0; zeros <= 40; ++zeros) {
+    SCOPED_TRACE(zeros);
+    const std::string padding(static_cast<std::size_t>(zeros), '0');
+    EXPECT_EQ(BitsOf(ParseNumber(padding + "271828,1828")), BitsOf(ParseNumber("271828,1828")));
+    EXPECT_EQ(BitsOf(ParseNumber("0," + padding + "7")), BitsOf(ParseNumber("7e-" + std::to_string(zeros + 1))));
   }
 }
 
