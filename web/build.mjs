@@ -1,5 +1,6 @@
 // Builds the web window's site: node web/build.mjs [--engine DIR] [--out DIR]
-// The page, its styles and the head's first script inline, its bundled
+// The page (its window's controls made from the desktop's form, web/form.mjs),
+// its styles and the head's first script inline, its bundled
 // script, the engine's module (from the wasm build), the icons (the phone's
 // drawn by rsvg-convert), the manifest and the service worker that caches
 // every file. The help text and the status bar's sentence come from the
@@ -14,6 +15,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import * as esbuild from 'esbuild';
+import { formMarkup, formPlaces, property, readForm, widgetNamed } from './form.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const { values: args } = parseArgs({
@@ -42,18 +44,13 @@ function windowCaption() {
   return `${match[1]} v.${match[2]}`;
 }
 
-function unescapeXml(text) {
-  return text.replace(/&(lt|gt|quot|apos|amp);/g, (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e]);
-}
+const form = readForm(read('window/Unit1.ui'));
 
 // A string property of a widget of the desktop's form, its details filled in.
-function formText(widget, property) {
-  const form = read('window/Unit1.ui');
-  const start = form.indexOf(`name="${widget}"`);
-  const pattern = new RegExp(`<property name="${property}"><string[^>]*>([\\s\\S]*?)</string>`);
-  const match = start < 0 ? null : form.slice(start).match(pattern);
-  if (!match) throw new Error(`the form has no ${property} of ${widget}`);
-  return unescapeXml(match[1])
+function formText(name, key) {
+  const text = property(widgetNamed(form.window, name) ?? { children: [] }, key);
+  if (text === undefined) throw new Error(`the form has no ${key} of ${name}`);
+  return text
     .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
     .replaceAll('@TABLOR_WEB_ADDRESS@', setting('TABLOR_WEB_ADDRESS'))
     .replaceAll('@TABLOR_CONTACT_EMAIL@', setting('TABLOR_CONTACT_EMAIL'));
@@ -85,8 +82,11 @@ await esbuild.build({
 });
 // The styles go into the page itself, allowed by their hash: the page's
 // script runs without waiting for a style sheet's request.
+const placesTag = '/* @TABLOR_FORM_PLACES@ */';
+const styleSheet = read('web/styles.css');
+if (!styleSheet.includes(placesTag)) throw new Error(`web/styles.css lacks ${placesTag}`);
 const styles = await esbuild.build({
-  entryPoints: [join(root, 'web/styles.css')],
+  stdin: { contents: styleSheet.replace(placesTag, formPlaces(form)), loader: 'css', resolveDir: join(root, 'web'), sourcefile: 'styles.css' },
   write: false,
   minify: true,
   logLevel: 'warning',
@@ -109,12 +109,14 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('ba
 const page = read('web/index.html');
 const link = '<link rel="stylesheet" href="app.css">';
 const bootTag = '<script src="boot.js"></script>';
-for (const needed of [link, bootTag, "style-src 'self'", "script-src 'self'"]) {
+const formTag = '@TABLOR_FORM@';
+for (const needed of [link, bootTag, formTag, "style-src 'self'", "script-src 'self'"]) {
   if (!page.includes(needed)) throw new Error(`web/index.html lacks ${needed}`);
 }
 // The colour of the browser's bar and of an installed window's title bar.
 const themeColor = '#3333cc';
 writeFileSync(join(out, 'index.html'), page
+  .replace(formTag, formMarkup(form))
   .replaceAll('@TABLOR_WINDOW_CAPTION@', windowCaption())
   .replaceAll('@TABLOR_THEME_COLOR@', themeColor)
   .replace(link, `<style>${css}</style>`)

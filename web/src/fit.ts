@@ -113,3 +113,13 @@ export class Room {
 export function isCut(box: HTMLInputElement): boolean {
   return shownOf(box).textContent !== box.value;
 }
+
+// A text written into a box shows from its start. Only a focused box can
+// have scrolled; moving one without the focus would wait for a layout.
+export function showText(box: HTMLInputElement, text: string): void {
+  box.value = text;
+  if (box === document.activeElement) {
+    box.setSelectionRange(0, 0);
+    box.scrollLeft = 0;
+  }
+}

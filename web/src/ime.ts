@@ -103,3 +103,15 @@ export function watchInputMethod(element: HTMLElement, entry: TextEntry): void {
     opened = null;
   });
 }
+
+// A phone's keyboard for a cell: the full one, since a number here has a
+// sign, a separator of the browser's language and an exponent `E`, and the
+// digit pads ("decimal", "numeric") lack the minus or the E on some phones;
+// nothing corrected, capitalised or spell-checked. Its Enter key computes
+// on a page with a default button and closes the editor elsewhere.
+export function keyboardFor(box: HTMLInputElement, enterComputes: boolean): void {
+  box.inputMode = 'text';
+  box.enterKeyHint = enterComputes ? 'go' : 'done';
+  box.autocapitalize = 'off';
+  box.setAttribute('autocorrect', 'off');
+}

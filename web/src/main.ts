@@ -5,7 +5,7 @@
 import createTablorEngine from '../wasm/tablor-engine.js';
 import { type Boot, booted, decimalSeparator } from './boot.js';
 import { ShowErrorBox } from './display.js';
-import { TForm1 } from './Unit1.js';
+import { TForm1 } from './form.js';
 
 // The maker's details, filled in by the site build from the desktop's form.
 declare const TABLOR_HELP_TEXT: string;
