@@ -27,7 +27,7 @@ const failed = [];
 
 function run({ engine, locale }) {
   return new Promise((done) => {
-    const child = spawn(process.execPath, ['--test', '--test-reporter=spec', suite], {
+    const child = spawn(process.execPath, ['--test', '--test-reporter=tap', suite], {
       env: { ...process.env, TABLOR_ENGINE: engine, TABLOR_LOCALE: locale, TABLOR_SITE_URL: server.url },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
