@@ -13,7 +13,7 @@
 # packages.txt (what the install brought) and minimal-install.png.
 # The chroots live in build/clean-build/ while it runs and are removed after.
 # Needs root (debootstrap, chroot, mounts); takes about 15 minutes.
-#   bash scripts/lib/check-clean-build.sh
+#   bash scripts/package.sh clean-chroot   (runs this script)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 top=$PWD

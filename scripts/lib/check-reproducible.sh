@@ -4,7 +4,7 @@
 # time zone and locale, and requires the same bytes (sha256) of every
 # binary package and of the source package. On a difference it shows what
 # diffoscope says, when it is installed.
-#   bash scripts/lib/check-reproducible.sh [DIR]
+#   bash scripts/package.sh reproducible [DIR]
 # With DIR (build/deb/amd64 after scripts/package.sh), the packages there are
 # the first build, and only the second is made here, under the umask, time
 # zone and locale opposite to the caller's.

@@ -4,7 +4,7 @@
 # Russian locale, the determinant page with a 3 x 3 matrix typed in by
 # xdotool and computed. The form is laid out in pixels, so the clicks go to
 # its controls' designed places.
-#   bash scripts/lib/screenshot.sh [path/to/tablor]   (default build/release/window/tablor)
+#   bash scripts/package.sh screenshot [path/to/tablor]   (default build/release/window/tablor)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tablor=${1:-build/release/window/tablor}
