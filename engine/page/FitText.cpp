@@ -83,9 +83,13 @@ std::optional<NumberText> ReadNumber(std::string_view text) {
     const std::size_t digits = i;
     while (i < text.size() && text[i] == '0') ++i;
     const std::size_t significant = i;
-    while (i < text.size() && IsDigit(text[i])) power = power * 10 + (text[i++] - '0');
-    // A power beyond 18 digits is no number a cell holds; it is cut as a text.
-    if (i == digits || i != text.size() || i - significant > 18) return std::nullopt;
+    // A power beyond 18 digits is no number a cell holds; it is cut as a
+    // text, and its digits are not read on past what an int64 holds.
+    while (i < text.size() && IsDigit(text[i])) {
+      if (i - significant == 18) return std::nullopt;
+      power = power * 10 + (text[i++] - '0');
+    }
+    if (i == digits || i != text.size()) return std::nullopt;
     if (negative) power = -power;
   }
   const std::size_t lead = all.find_first_not_of('0');
