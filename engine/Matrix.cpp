@@ -7,7 +7,7 @@ namespace {
 // The steps of a determinant. Their flags are not read: for finite doubles
 // none of them can overflow or be invalid (see Matrix.h). Each is a few
 // instructions on its short path, so they are always inlined, as is Det2's
-// body where Det3 uses it; Det3 is called from Det4. A product with a double
+// body where Det3 and Det4 use it. A product with a double
 // takes the double's parts from its bits rather than packing it into the
 // extended format to be taken apart and checked again.
 [[gnu::always_inline]] inline Extended Times(Extended a, double b) {
@@ -51,6 +51,15 @@ namespace {
   return Minus(p, q);
 }
 
+// A 3 × 3 determinant from the 2 × 2 determinants of its minors without
+// first index 0, 1 and 2 and its elements e0, e1, e2 of second index 0.
+[[gnu::always_inline]] inline Extended Expand3(Extended without0, Extended without1, Extended without2, double e0,
+                                               double e1, double e2) {
+  Extended t = Times(without0, e0);
+  t = Minus(t, Times(without1, e1));
+  return Plus(t, Times(without2, e2));
+}
+
 }  // namespace
 
 void ClearMatrix(TMatrix& m) {
@@ -78,22 +87,30 @@ Extended Det3(const TMatrix& m) {
   FillMinor(m, 3, 0, 0, a);
   FillMinor(m, 3, 1, 0, b);
   FillMinor(m, 3, 2, 0, c);
-  Extended t = Times(Det2Steps(a), m[0][0]);
-  t = Minus(t, Times(Det2Steps(b), m[1][0]));
-  return Plus(t, Times(Det2Steps(c), m[2][0]));
+  return Expand3(Det2Steps(a), Det2Steps(b), Det2Steps(c), m[0][0], m[1][0], m[2][0]);
 }
 
-// Expansion along the elements with second index 0, signs + − + −.
+// Expansion along the elements with second index 0, signs + − + −, into the
+// 3 × 3 minors M_k without first index k, each expanded as Det3 expands it.
+// Their 2 × 2 minors are those of the second indices 2 and 3 on two first
+// indices i < j; each pair's is in two of the M_k and is computed once: the
+// same steps on the same elements give the same bits.
 Extended Det4(const TMatrix& m) {
-  TMatrix minors[4];
-  for (int k = 0; k < 4; ++k) {
-    ClearMatrix(minors[k]);
-    FillMinor(m, 4, k, 0, minors[k]);
-  }
-  Extended t = Times(Det3(minors[0]), m[0][0]);
-  t = Minus(t, Times(Det3(minors[1]), m[1][0]));
-  t = Plus(t, Times(Det3(minors[2]), m[2][0]));
-  return Minus(t, Times(Det3(minors[3]), m[3][0]));
+  const auto pair = [&m](int i, int j) { return Minus(Product(m[i][2], m[j][3]), Product(m[j][2], m[i][3])); };
+  const Extended d01 = pair(0, 1);
+  const Extended d02 = pair(0, 2);
+  const Extended d03 = pair(0, 3);
+  const Extended d12 = pair(1, 2);
+  const Extended d13 = pair(1, 3);
+  const Extended d23 = pair(2, 3);
+  const Extended m0 = Expand3(d23, d13, d12, m[1][1], m[2][1], m[3][1]);  // first indices 1, 2, 3
+  const Extended m1 = Expand3(d23, d03, d02, m[0][1], m[2][1], m[3][1]);  // 0, 2, 3
+  const Extended m2 = Expand3(d13, d03, d01, m[0][1], m[1][1], m[3][1]);  // 0, 1, 3
+  const Extended m3 = Expand3(d12, d02, d01, m[0][1], m[1][1], m[2][1]);  // 0, 1, 2
+  Extended t = Times(m0, m[0][0]);
+  t = Minus(t, Times(m1, m[1][0]));
+  t = Plus(t, Times(m2, m[2][0]));
+  return Minus(t, Times(m3, m[3][0]));
 }
 
 Extended Determinant(const TMatrix& m, int n) {
