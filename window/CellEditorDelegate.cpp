@@ -162,6 +162,7 @@ bool CellEditorDelegate::eventFilter(QObject* object, QEvent* event) {
   if (editor != nullptr && event->type() == QEvent::ContextMenu) {
     return pasteByMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
   }
+  if (editor != nullptr && menuOpen_ && event->type() == QEvent::FocusOut) return false;
   return QStyledItemDelegate::eventFilter(object, event);
 }
 
@@ -192,7 +193,9 @@ bool CellEditorDelegate::pasteByMenu(QLineEdit* editor, const QPoint& global) co
   QAction* paste = PasteAction(*menu);
   if (paste != nullptr) paste->disconnect();
   QPointer<QLineEdit> alive = editor;
+  menuOpen_ = true;
   QAction* chosen = menu->exec(global);
+  menuOpen_ = false;
   delete menu;
   if (chosen == nullptr || chosen != paste || alive == nullptr) return true;
   if (IsBlockText(QGuiApplication::clipboard()->text())) closeAndPaste(editor, QClipboard::Clipboard);

@@ -39,6 +39,9 @@ class CellEditorDelegate : public QStyledItemDelegate {
   bool pasteByMenu(QLineEdit* editor, const QPoint& global) const;
 
   TStringGrid* grid_;
+  // While the editor's own menu is open, the window losing its activation
+  // to the menu (as some window systems give it) does not close the editor.
+  mutable bool menuOpen_ = false;
 };
 
 }  // namespace tablor

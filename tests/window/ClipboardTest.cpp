@@ -198,7 +198,12 @@ class ClipboardTest : public FormFixture {
     QApplication::sendEvent(editor, &menuKey);
     QVERIFY(chosen);
     QCOMPARE(Rows(F().A1), cells);
-    if (editorOpen) QCOMPARE(QApplication::focusWidget(), editor.data());
+    if (editorOpen) {
+      // The window gets its activation back from the menu's window, as a
+      // window system gives it (offscreen, the menu may keep it).
+      F().activateWindow();
+      QTRY_COMPARE(QApplication::focusWidget(), editor.data());
+    }
     else QTRY_VERIFY(editor.isNull());
   }
 
