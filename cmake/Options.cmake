@@ -20,6 +20,8 @@ set(TABLOR_SANITIZE "" CACHE STRING
 # The tests.
 set(TABLOR_MONKEY_EVENTS 50000 CACHE STRING
     "Random user events per monkey run (fewer where the tests run emulated)")
+set(TABLOR_TEST_TIME_FACTOR 1 CACHE STRING
+    "How many times the window tests' time limits are stretched: more where they run emulated beside other work")
 
 # The program's identity: the maker's details shown on the status bar and the
 # help page, and the id of its desktop entry, icon and AppStream component.

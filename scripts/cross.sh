@@ -67,10 +67,12 @@ stage arm64-command-line arm64_command_line
 
 # Only the tests and GoogleTest compile here: the engine, the page layer and
 # the window are the package's, their flags unchanged. The monkey makes the
-# short run of a machine that emulates its processor.
+# short run of a machine that emulates its processor, and the window tests'
+# time limits are ten times the native ones: emulated, at the lowest
+# priority, they may wait minutes for a processor while the fuzz targets run.
 arm64_tests_build() {
   cmake -S "$tree/.." -B "$tree" -DBUILD_TESTING=ON -DTABLOR_GTEST_FROM_SOURCE=ON \
-    -DTABLOR_MONKEY_EVENTS=5000 -DCMAKE_CROSSCOMPILING_EMULATOR=qemu-aarch64 >/dev/null
+    -DTABLOR_MONKEY_EVENTS=5000 -DTABLOR_TEST_TIME_FACTOR=10 -DCMAKE_CROSSCOMPILING_EMULATOR=qemu-aarch64 >/dev/null
   cmake --build "$tree" -j "$jobs"
 }
 stage arm64-tests-build arm64_tests_build
