@@ -45,11 +45,14 @@ namespace {
   return Add(a, b, ignored);
 }
 
-[[gnu::always_inline]] inline Extended Det2Steps(const TMatrix& m) {
-  const Extended p = Product(m[0][0], m[1][1]);
-  const Extended q = Product(m[1][0], m[0][1]);
+// The 2 × 2 determinant of the elements a00, a01 (first row), a10, a11.
+[[gnu::always_inline]] inline Extended Det2Of(double a00, double a01, double a10, double a11) {
+  const Extended p = Product(a00, a11);
+  const Extended q = Product(a10, a01);
   return Minus(p, q);
 }
+
+[[gnu::always_inline]] inline Extended Det2Steps(const TMatrix& m) { return Det2Of(m[0][0], m[0][1], m[1][0], m[1][1]); }
 
 // A 3 × 3 determinant from the 2 × 2 determinants of its minors without
 // first index 0, 1 and 2 and its elements e0, e1, e2 of second index 0.
@@ -96,7 +99,7 @@ Extended Det3(const TMatrix& m) {
 // indices i < j; each pair's is in two of the M_k and is computed once: the
 // same steps on the same elements give the same bits.
 Extended Det4(const TMatrix& m) {
-  const auto pair = [&m](int i, int j) { return Minus(Product(m[i][2], m[j][3]), Product(m[j][2], m[i][3])); };
+  const auto pair = [&m](int i, int j) { return Det2Of(m[i][2], m[i][3], m[j][2], m[j][3]); };
   const Extended d01 = pair(0, 1);
   const Extended d02 = pair(0, 2);
   const Extended d03 = pair(0, 3);
